@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared game state: plain variables with fixed index ranges, named as the
+// rules name them. Indices start at 1 (element 0 unused) except the team
+// arrays, which use element 0 for team 1 (seats 1, 3) and 2 for team 2 (2, 4).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/carte.h"
+#include "platform/elemento.h"
+#include "platform/superficie.h"
+#include "players/opzioni.h"
+
+namespace cartavolo {
+
+// The table grid tavolo(c, r): 4 columns and 3 rows make the table's twelve
+// places. Rows 4 and below only ever fill when a card must be laid on a table
+// whose twelve places are all taken (the table grows rather than refuse it).
+constexpr int COLONNE = 4;
+constexpr int RIGHE = 3;
+constexpr int RIGHE_MAX = 10;
+constexpr int POSTI = COLONNE * RIGHE;
+
+class Griglia {
+ public:
+  std::uint8_t& operator()(int c, int r) { return p_[r][c]; }
+  std::uint8_t operator()(int c, int r) const { return p_[r][c]; }
+  void svuota() { p_ = {}; }
+
+ private:
+  std::array<std::array<std::uint8_t, COLONNE + 1>, RIGHE_MAX + 1> p_{};
+};
+
+// mani(slot, seat): slots 1..10, seats 1..4. A played slot holds id + 100.
+class Mani {
+ public:
+  std::uint8_t& operator()(int slot, int seggio) { return p_[seggio][slot]; }
+  std::uint8_t operator()(int slot, int seggio) const { return p_[seggio][slot]; }
+
+ private:
+  std::array<std::array<std::uint8_t, 11>, 5> p_{};
+};
+
+// Room for every card the move list can carry (the end-of-hand collection takes
+// all that lies on the table).
+constexpr int MAX_MOSSA = NUM_CARTE;
+
+struct Stato {
+  // Held at program level: the score window reads or writes these too.
+  std::array<int, NUM_CARTE + 1> carte_mescolate{};
+  std::array<int, NUM_CARTE + 1> carte_prese{};
+  int num_prese = 0;
+  int num_denari = 0;
+  bool settebello_preso = false;
+  std::array<int, 3> scope_coppia{};
+  std::array<std::string, 5> nomi;
+  std::array<std::string, 3> nomi_coppia;
+  int punti_coppia1 = 0;
+  int punti_coppia2 = 0;
+  int riga_punteggio = 0;
+  bool fine_partita = false;
+  int blocco_scelta = 0;
+  int punti_vittoria = 0;
+  double larghezza_carta = 0;
+  double altezza_carta = 0;
+  double rapporto_x = 0;
+  double rapporto_y = 0;
+
+  // Members of the table window.
+  Griglia tavolo;
+  Mani mani;
+  int carte_in_mano = 0;
+  int tipo_gioco = 0;
+  int tipo_partita = 0;
+  double velocita = 0;
+  int musica = 0;
+  int turno = 0;
+  int cartaio = 0;
+  int giocate = 0;
+  bool fine_mano = false;
+  int ultimo_presa = 0;
+  int carta_giocata = 0;
+  int valore_giocata = 0;
+  int posto_scelto = 0;
+  int num_da_prendere = 0;
+  int somma_scelta = 0;
+  std::array<int, MAX_MOSSA + 1> carte_mossa{};
+  std::array<int, MAX_MOSSA + 1> x_mossa{};
+  std::array<int, MAX_MOSSA + 1> y_mossa{};
+  bool uguale_possibile = false;
+  bool somma_possibile = false;
+  double contatore = 0;
+  std::string fase;
+  int partner = 0;
+  bool partner_confermato = false;
+  double centro_x = 0;
+  double centro_y = 0;
+  double x_tavolo = 0;
+  double y_tavolo = 0;
+  std::array<double, 3> x_mazzetto{};
+  double y_mazzetto = 0;
+  double fattore_laterale = 0;
+  double scala_carte = 0;
+  Colore colore_tavolo = 0;
+  int posti_vuoti = 0;
+  int somma_tavolo = 0;
+  int posto_sette = 0;
+  int posto_dieci = 0;
+  bool tempo_scaduto = false;
+
+  // Picture elements: carta(1..40) and the two backs.
+  std::array<Elemento, NUM_CARTE + 1> carta;
+  Elemento dorsov;
+  Elemento dorsoo;
+
+  // The computer turn's capture options and its situation code.
+  Opzioni opzioni;
+  int decisione = 0;
+
+  // Number of plays in a hand: 36 classic, 40 without table cards.
+  int giocate_per_mano() const { return 36 + tipo_gioco * tipo_gioco; }
+};
+
+}  // namespace cartavolo

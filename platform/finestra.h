@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table window as the game procedures see it: its outer size, a few
+// controls placed by the game, its menu marks and its message boxes.
+#pragma once
+
+#include <string>
+
+namespace cartavolo {
+
+enum class Controllo {
+  avviso,       // panel picture, centred on the table
+  lbl_right,    // footer credit line
+  testo,        // small title in the top right corner
+  ok_continua,  // button announcing the pairs
+  partner,      // name and partner panel
+  frame_adv,
+  txt_adv,
+  cmd_stat1,
+  cmd_stat2,
+  cmd_stat3,
+  adv,
+  pl_adv,
+  txt_english,  // rules text
+};
+
+enum class VoceMenu {
+  tipogioco0,
+  tipogioco2,
+  score1,
+  score2,
+  velocita1,
+  velocita2,
+  velocita3,
+  game_rate,  // the speed submenu as a whole
+};
+
+struct Rettangolo {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+class Finestra {
+ public:
+  virtual ~Finestra() = default;
+
+  // Outer size of the maximised window in twips (1/1440 inch).
+  virtual double larghezza_twips() const = 0;
+  virtual double altezza_twips() const = 0;
+  virtual void mostra() = 0;
+
+  virtual Rettangolo geometria(Controllo c) const = 0;
+  virtual void sposta(Controllo c, double left, double top) = 0;
+  virtual void dimensiona(Controllo c, double width, double height) = 0;
+  virtual void visibile(Controllo c, bool si) = 0;
+  virtual bool visibile(Controllo c) const = 0;
+  virtual void testo(Controllo c, const std::string& t) = 0;
+
+  virtual void spunta(VoceMenu v, bool si) = 0;
+  virtual void abilita(VoceMenu v, bool si) = 0;
+
+  // A message box with Yes and No; true for Yes.
+  virtual bool domanda_si_no(const std::string& testo) = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/headless/headless.h"
+
+namespace cartavolo {
+
+void CicloVirtuale::servi_eventi() {
+  ++pompe_;
+  if (chiuso_) throw Uscita{};
+  while (!eventi_.empty()) {
+    auto evento = std::move(eventi_.front());
+    eventi_.pop_front();
+    evento();
+    if (chiuso_) throw Uscita{};
+  }
+}
+
+void CicloVirtuale::pompa() { servi_eventi(); }
+
+void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
+  servi_eventi();
+  while (!fatto()) {
+    if (!timer_) throw AttesaSenzaFine();
+    // Nothing else can happen before the timer fires: jump to it.
+    Timer t = std::move(*timer_);
+    timer_.reset();
+    if (t.scade_ms > adesso_ms_) adesso_ms_ = t.scade_ms;
+    t.scatto();
+    servi_eventi();
+  }
+}
+
+void CicloVirtuale::avvia_timer(int ms, std::function<void()> scatto) {
+  timer_ = Timer{adesso_ms_ + ms, std::move(scatto)};
+}
+
+Rettangolo FinestraHeadless::geometria(Controllo c) const { return controlli_[c].r; }
+
+void FinestraHeadless::sposta(Controllo c, double left, double top) {
+  controlli_[c].r.left = left;
+  controlli_[c].r.top = top;
+}
+
+void FinestraHeadless::dimensiona(Controllo c, double width, double height) {
+  controlli_[c].r.width = width;
+  controlli_[c].r.height = height;
+}
+
+bool FinestraHeadless::visibile(Controllo c) const { return controlli_[c].visibile; }
+std::string FinestraHeadless::testo(Controllo c) const { return controlli_[c].testo; }
+bool FinestraHeadless::spuntata(VoceMenu v) const { return menu_[v].spuntata; }
+bool FinestraHeadless::abilitata(VoceMenu v) const { return menu_[v].abilitata; }
+
+PiattaformaHeadless::PiattaformaHeadless(std::uint64_t seme, double w, double h)
+    : superficie(w, h),
+      finestra(w * 15, h * 15),
+      casuale(std::make_unique<CasualeSeme>(seme)),
+      casuale_mazzo(std::make_unique<CasualeSeme>(seme ^ 0x9E3779B97F4A7C15ull)) {}
+
+Piattaforma PiattaformaHeadless::piattaforma() {
+  return Piattaforma{superficie, ciclo, suoni, finestra, *casuale, *casuale_mazzo};
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The headless platform for tests and the simulator: nothing is drawn, time is
+// virtual (a pause costs nothing and advances a clock), the window keeps the
+// state of its controls and menus so that tests can read it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/piattaforma.h"
+
+namespace cartavolo {
+
+class SuperficieNulla : public Superficie {
+ public:
+  SuperficieNulla(double w, double h) : w_(w), h_(h) {}
+  double larghezza() const override { return w_; }
+  double altezza() const override { return h_; }
+  void dipingi(int, double, double, double, double) override {}
+  void riempi(double, double, double, double, Colore) override {}
+  void contorno(double, double, double, double, Colore) override {}
+  void stampa(double, double, std::string_view, int, Colore) override {}
+  Colore pixel(double, double) const override { return sfondo_; }
+  void pulisci() override {}
+  void sfondo(Colore c) override { sfondo_ = c; }
+
+ private:
+  double w_, h_;
+  Colore sfondo_ = 0;
+};
+
+// Raised when a wait could never end: no event is queued and no timer runs.
+struct AttesaSenzaFine : std::logic_error {
+  AttesaSenzaFine() : std::logic_error("a headless wait has nothing left to wait for") {}
+};
+
+class CicloVirtuale : public CicloEventi {
+ public:
+  void attendi(const std::function<bool()>& fatto) override;
+  void pompa() override;
+  void avvia_timer(int ms, std::function<void()> scatto) override;
+  void ferma_timer() override { timer_.reset(); }
+
+  // Queues an event (a press, a click) to be served by the next wait or pump.
+  void accoda(std::function<void()> evento) { eventi_.push_back(std::move(evento)); }
+  // Makes every later wait or pump end the program.
+  void chiudi() { chiuso_ = true; }
+  long long adesso_ms() const { return adesso_ms_; }
+  long pompe() const { return pompe_; }
+
+ private:
+  struct Timer {
+    long long scade_ms;
+    std::function<void()> scatto;
+  };
+  void servi_eventi();
+
+  std::deque<std::function<void()>> eventi_;
+  std::optional<Timer> timer_;
+  long long adesso_ms_ = 0;
+  long pompe_ = 0;
+  bool chiuso_ = false;
+};
+
+class FinestraHeadless : public Finestra {
+ public:
+  FinestraHeadless(double larghezza_twips, double altezza_twips)
+      : larghezza_(larghezza_twips), altezza_(altezza_twips) {}
+  double larghezza_twips() const override { return larghezza_; }
+  double altezza_twips() const override { return altezza_; }
+  void mostra() override { mostrata = true; }
+
+  Rettangolo geometria(Controllo c) const override;
+  void sposta(Controllo c, double left, double top) override;
+  void dimensiona(Controllo c, double width, double height) override;
+  void visibile(Controllo c, bool si) override { controlli_[c].visibile = si; }
+  bool visibile(Controllo c) const override;
+  void testo(Controllo c, const std::string& t) override { controlli_[c].testo = t; }
+  std::string testo(Controllo c) const;
+
+  void spunta(VoceMenu v, bool si) override { menu_[v].spuntata = si; }
+  void abilita(VoceMenu v, bool si) override { menu_[v].abilitata = si; }
+  bool spuntata(VoceMenu v) const;
+  bool abilitata(VoceMenu v) const;
+
+  bool domanda_si_no(const std::string& t) override {
+    domande.push_back(t);
+    return risposta_si;
+  }
+  void beep() override { ++beep_suonati; }
+
+  bool mostrata = false;
+  bool risposta_si = true;
+  std::vector<std::string> domande;
+  int beep_suonati = 0;
+
+ private:
+  struct StatoControllo {
+    Rettangolo r{0, 0, 100, 30};
+    bool visibile = false;
+    std::string testo;
+  };
+  struct StatoVoce {
+    bool spuntata = false;
+    bool abilitata = true;
+  };
+  double larghezza_, altezza_;
+  mutable std::map<Controllo, StatoControllo> controlli_;
+  mutable std::map<VoceMenu, StatoVoce> menu_;
+};
+
+// The whole headless platform, owning its parts. 1024 x 768 pixels by default,
+// at 15 twips per pixel.
+struct PiattaformaHeadless {
+  explicit PiattaformaHeadless(std::uint64_t seme = 1, double w = 1024, double h = 768);
+
+  Piattaforma piattaforma();
+
+  SuperficieNulla superficie;
+  CicloVirtuale ciclo;
+  SuoniMuti suoni;
+  FinestraHeadless finestra;
+  std::unique_ptr<Casuale> casuale;
+  std::unique_ptr<Casuale> casuale_mazzo;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything the game procedures reach outside plain C++: drawing, waiting,
+// sound, randomness and the window. The game window and the headless runs
+// (tests, simulator) hand in their own implementations.
+#pragma once
+
+#include "platform/casuale.h"
+#include "platform/ciclo_eventi.h"
+#include "platform/finestra.h"
+#include "platform/suoni.h"
+#include "platform/superficie.h"
+
+namespace cartavolo {
+
+struct Piattaforma {
+  Superficie& superficie;
+  CicloEventi& ciclo;
+  Suoni& suoni;
+  Finestra& finestra;
+  // Play: the lay's empty place and the computer players' random card.
+  Casuale& casuale;
+  // The shuffles and the dealer draw. The game passes the same generator twice;
+  // the simulator keeps the deck apart from the draws it scripts.
+  Casuale& casuale_mazzo;
+};
+
+}  // namespace cartavolo

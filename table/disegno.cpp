@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/disegno.h"
+
+#include <string>
+
+#include "game/contesto.h"
+#include "table/colori.h"
+#include "table/layout.h"
+
+namespace cartavolo {
+
+namespace {
+
+const std::string SEL = "SEL";
+
+// One seat's name: across for seats 1 and 3, one letter per line for 2 and 4.
+void stampa_nome(Contesto& ctx, int seggio, Colore colore) {
+  const Stato& s = ctx.s;
+  Superficie& sup = ctx.p.superficie;
+  const std::string& nome = s.nomi[seggio];
+  if (seggio % 2 == 1) {
+    const layout::Punto p = layout::nome(s, seggio);
+    sup.stampa(p.x, p.y, nome, layout::punti_nomi, colore);
+    return;
+  }
+  for (std::size_t i = 0; i < nome.size(); ++i) {
+    const layout::Punto p = layout::nome(s, seggio, static_cast<int>(i) + 1);
+    sup.stampa(p.x, p.y, std::string_view(nome).substr(i, 1), layout::punti_nomi, colore);
+  }
+}
+
+}  // namespace
+
+void dipingi_carta(Contesto& ctx, int id, double x, double y) {
+  Stato& s = ctx.s;
+  ctx.p.superficie.dipingi(id, x, y, s.larghezza_carta, s.altezza_carta);
+  s.carta[id].sposta(x, y);
+}
+
+void cancella_carta(Contesto& ctx, double x, double y) {
+  const Stato& s = ctx.s;
+  ctx.p.superficie.riempi(x - 1, y - 1, x + s.larghezza_carta + 1, y + s.altezza_carta + 1,
+                          colori::panno);
+}
+
+void segna_presa(Contesto& ctx, int id) {
+  Stato& s = ctx.s;
+  const Elemento& e = s.carta[id];
+  ctx.p.superficie.contorno(e.left + 2, e.top + 2, e.left + s.larghezza_carta - 2,
+                            e.top + s.altezza_carta - 2, colori::segno_presa);
+  s.carta[id].tag = SEL;
+}
+
+bool selezionata(const Contesto& ctx, int id) { return ctx.s.carta[id].tag == SEL; }
+
+void ridisegno_carte(Contesto& ctx) {
+  const Stato& s = ctx.s;
+  const Rettangolo r = layout::striscia_mano(s);
+  ctx.p.superficie.riempi(r.left, r.top, r.left + r.width, r.top + s.altezza_carta + 2,
+                          colori::panno);
+  for (int slot = 1; slot <= s.carte_in_mano; ++slot) {
+    const int id = s.mani(slot, 1);
+    if (id > GIOCATA) continue;
+    const Rettangolo c = layout::carta_mano(s, 1, slot);
+    ctx.p.superficie.dipingi(id, c.left, c.top, c.width, c.height);
+  }
+}
+
+void Posiziona_Players(Contesto& ctx) {
+  for (int seggio = 1; seggio <= 4; ++seggio)
+    stampa_nome(ctx, seggio, ctx.s.turno == seggio ? colori::nome_di_turno : colori::nome);
+}
+
+void Evidenzia_Players(Contesto& ctx) {
+  for (int seggio : {ctx.s.posto_sette, ctx.s.posto_dieci})
+    if (seggio != 0) stampa_nome(ctx, seggio, colori::nome_di_turno);
+}
+
+}  // namespace cartavolo

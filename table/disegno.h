@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Painting the table: cards (always with their picture element moved to where
+// they are painted), erasing by filling with the cloth, the human's hand strip
+// and the players' names.
+#pragma once
+
+namespace cartavolo {
+
+struct Contesto;
+
+// Paints card (or back) `immagine` at (x, y), w x h, and moves its element there.
+void dipingi_carta(Contesto& ctx, int id, double x, double y);
+// Fills a card's rectangle at (x, y) with the cloth, one unit beyond each edge.
+void cancella_carta(Contesto& ctx, double x, double y);
+// The red frame of a capture mark on card id, and its tag "SEL".
+void segna_presa(Contesto& ctx, int id);
+bool selezionata(const Contesto& ctx, int id);
+
+// ridisegno_carte: the human's hand strip face up, gaps where slots were played.
+void ridisegno_carte(Contesto& ctx);
+// Posiziona_Players: all four names, the seat in turno in white.
+void Posiziona_Players(Contesto& ctx);
+// Evidenzia_Players: the names of posto_sette and posto_dieci in white.
+void Evidenzia_Players(Contesto& ctx);
+
+}  // namespace cartavolo

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/layout.h"
+
+#include <cmath>
+
+namespace cartavolo::layout {
+
+namespace {
+double altezza_tavolo(const Stato& s) { return 2 * s.centro_y; }
+double larghezza_tavolo(const Stato& s) { return 2 * s.centro_x; }
+// Vertical position of slot k in the side hands.
+double y_laterale(const Stato& s, int slot) {
+  const double n = s.carte_in_mano;
+  return s.centro_y + (slot - 2 - n / 2) * s.larghezza_carta * s.fattore_laterale * 0.5;
+}
+}  // namespace
+
+Rettangolo carta_mano(const Stato& s, int seggio, int slot) {
+  const double w = s.larghezza_carta, h = s.altezza_carta, n = s.carte_in_mano;
+  const double x_orizzontale = s.centro_x + (slot - 1 - n / 2) * w * 0.5;
+  switch (seggio) {
+    case 1: return {x_orizzontale, altezza_tavolo(s) - h - 10, w, h};
+    case 3: return {x_orizzontale, 10, w, h};
+    case 2: return {larghezza_tavolo(s) - h - 10, y_laterale(s, slot), h, w};
+    default: return {10, y_laterale(s, slot), h, w};
+  }
+}
+
+Rettangolo striscia_mano(const Stato& s) {
+  const double w = s.larghezza_carta, h = s.altezza_carta, n = s.carte_in_mano;
+  const double x0 = s.centro_x - n / 2 * w / 2;
+  return {x0, altezza_tavolo(s) - h - 10, (n + 1) * w / 2, h};
+}
+
+Rettangolo posto_griglia(const Stato& s, int c, int r) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  return {s.x_tavolo + (c - 1) * (w + 4), s.y_tavolo + (r - 1) * (h + 4), w, h};
+}
+
+Rettangolo carta_giocata(const Stato& s) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  return {s.x_tavolo + 4.5 * w, s.y_tavolo + h + 4, w, h};
+}
+
+Rettangolo mazzetto(const Stato& s, int e) {
+  return {s.x_mazzetto[e], s.y_mazzetto, s.larghezza_carta, s.altezza_carta};
+}
+
+Rettangolo carta_scopa(const Stato& s, int e, int k) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const double verso = e == 0 ? -1 : 1;  // outwards from the table centre
+  return {s.x_mazzetto[e] - verso * w, s.y_mazzetto - (k - 1) * h / 10, w, h};
+}
+
+Rettangolo mazzo(const Stato& s) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  return {s.centro_x - w / 2, s.centro_y - h / 2, w, h};
+}
+
+Punto nome(const Stato& s, int seggio, int lettera) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const double y_lettera = s.centro_y - 50 + (punti_nomi + 5) * lettera;
+  switch (seggio) {
+    case 1: return {s.centro_x - w / 2, altezza_tavolo(s) - h - 30};
+    case 3: return {s.centro_x - w / 2, h + 20};
+    case 2: return {2 * s.centro_x - h - 35, y_lettera};
+    default: return {h + 30, y_lettera};
+  }
+}
+
+int slot_sotto(const Stato& s, double x, double y) {
+  const Rettangolo r = striscia_mano(s);
+  if (!(x > r.left && x < r.left + r.width && y > r.top && y < r.top + r.height)) return 0;
+  int slot = static_cast<int>(std::floor((x - r.left) / (s.larghezza_carta / 2))) + 1;
+  const int n = s.carte_in_mano;
+  // The right half of the last card, or a played slot whose column shows the
+  // right half of the card before it.
+  if (slot >= n + 1 || s.mani(slot, 1) > GIOCATA) --slot;
+  return slot;
+}
+
+bool posto_sotto(const Stato& s, double x, double y, int& c, int& r) {
+  auto indice = [](double v) {
+    const double f = std::floor(v) + 1;
+    return (f < 0 || f > 255) ? 0 : static_cast<int>(f);
+  };
+  r = indice((y - s.y_tavolo) / (s.altezza_carta + 4));
+  c = indice((x - s.x_tavolo) / (s.larghezza_carta + 4));
+  return r >= 1 && r <= RIGHE_MAX && c >= 1 && c <= COLONNE;
+}
+
+}  // namespace cartavolo::layout

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where everything lies on the table, in table units. Painting and
+// hit-testing both ask these functions, so they can never disagree.
+#pragma once
+
+#include "game/stato.h"
+#include "platform/finestra.h"
+
+namespace cartavolo::layout {
+
+// Slot s of seat 1..4 (seats 2 and 4 are landscape backs, h wide and w high).
+Rettangolo carta_mano(const Stato& s, int seggio, int slot);
+// The human's hand strip: the n half-card columns plus the last card's right half.
+Rettangolo striscia_mano(const Stato& s);
+// Place (c, r) of the table grid.
+Rettangolo posto_griglia(const Stato& s, int c, int r);
+// Beside row 2, right of column 4: where the card being played is shown.
+Rettangolo carta_giocata(const Stato& s);
+// Capture pile of team element e (0 or 2).
+Rettangolo mazzetto(const Stato& s, int e);
+// The k-th sweep card of team element e, beside its pile towards the centre.
+Rettangolo carta_scopa(const Stato& s, int e, int k);
+// The deck in the centre, during the draws.
+Rettangolo mazzo(const Stato& s);
+
+struct Punto {
+  double x = 0, y = 0;
+};
+// Top-left corner of a seat's name; for the side seats, of letter i (1-based).
+Punto nome(const Stato& s, int seggio, int lettera = 1);
+constexpr int punti_nomi = 11;
+
+// Hit tests. The slot of seat 1 under (x, y) as the half-card column rule
+// gives it (0 outside the strip); the grid place under (x, y), false outside.
+int slot_sotto(const Stato& s, double x, double y);
+bool posto_sotto(const Stato& s, double x, double y, int& c, int& r);
+
+}  // namespace cartavolo::layout
