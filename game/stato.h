@@ -27,10 +27,19 @@ class Griglia {
  public:
   std::uint8_t& operator()(int c, int r) { return p_[r][c]; }
   std::uint8_t operator()(int c, int r) const { return p_[r][c]; }
-  void svuota() { p_ = {}; }
+  void svuota() {
+    p_ = {};
+    righe_ = RIGHE;
+  }
+  // Rows that may hold cards: the three, and any the table has grown by.
+  int righe() const { return righe_; }
+  void apri_riga(int r) {
+    if (r > righe_) righe_ = r;
+  }
 
  private:
   std::array<std::array<std::uint8_t, COLONNE + 1>, RIGHE_MAX + 1> p_{};
+  int righe_ = RIGHE;
 };
 
 // mani(slot, seat): slots 1..10, seats 1..4. A played slot holds id + 100.
@@ -114,6 +123,12 @@ struct Stato {
   std::array<Elemento, NUM_CARTE + 1> carta;
   Elemento dorsov;
   Elemento dorsoo;
+
+  // The primiera of the hand: pos_settanta(suit 1..4, team 1..2) is the position
+  // 1..10 of the team's best card of the suit in the primiera order, 11 for none;
+  // vince_settanta is 1 or 2 for the winning team, 0 for equal sums.
+  std::array<std::array<int, 3>, 5> pos_settanta{};
+  int vince_settanta = 0;
 
   // The computer turn's capture options and its situation code.
   Opzioni opzioni;

@@ -18,9 +18,9 @@ class CicloEventi {
   virtual void attendi(const std::function<bool()>& fatto) = 0;
   // Serves the events already waiting, without blocking.
   virtual void pompa() = 0;
-  // The one-shot timer: after ms milliseconds scatto() runs once.
-  virtual void avvia_timer(int ms, std::function<void()> scatto) = 0;
-  virtual void ferma_timer() = 0;
+  // A pause on the one-shot timer: clears `scaduto`, and serves events until
+  // the timer's tick, after ms milliseconds, has set it.
+  virtual void pausa(int ms, bool& scaduto) = 0;
 };
 
 }  // namespace cartavolo

@@ -21,6 +21,7 @@ enum class Controllo {
   adv,
   pl_adv,
   txt_english,  // rules text
+  led,          // capture indicator beside the pile
 };
 
 enum class VoceMenu {

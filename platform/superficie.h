@@ -15,6 +15,8 @@ using Colore = std::uint32_t;
 class Superficie {
  public:
   virtual ~Superficie() = default;
+  // False for a surface nobody sees: what is only drawing may then be skipped.
+  virtual bool disegna() const { return true; }
 
   // W and H: the drawing area in table units.
   virtual double larghezza() const = 0;

@@ -54,6 +54,7 @@ void segna_presa(Contesto& ctx, int id) {
 bool selezionata(const Contesto& ctx, int id) { return ctx.s.carta[id].tag == SEL; }
 
 void ridisegno_carte(Contesto& ctx) {
+  if (!ctx.p.superficie.disegna()) return;
   const Stato& s = ctx.s;
   const Rettangolo r = layout::striscia_mano(s);
   ctx.p.superficie.riempi(r.left, r.top, r.left + r.width, r.top + s.altezza_carta + 2,
@@ -67,11 +68,13 @@ void ridisegno_carte(Contesto& ctx) {
 }
 
 void Posiziona_Players(Contesto& ctx) {
+  if (!ctx.p.superficie.disegna()) return;
   for (int seggio = 1; seggio <= 4; ++seggio)
     stampa_nome(ctx, seggio, ctx.s.turno == seggio ? colori::nome_di_turno : colori::nome);
 }
 
 void Evidenzia_Players(Contesto& ctx) {
+  if (!ctx.p.superficie.disegna()) return;
   for (int seggio : {ctx.s.posto_sette, ctx.s.posto_dieci})
     if (seggio != 0) stampa_nome(ctx, seggio, colori::nome_di_turno);
 }

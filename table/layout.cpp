@@ -86,7 +86,7 @@ bool posto_sotto(const Stato& s, double x, double y, int& c, int& r) {
   };
   r = indice((y - s.y_tavolo) / (s.altezza_carta + 4));
   c = indice((x - s.x_tavolo) / (s.larghezza_carta + 4));
-  return r >= 1 && r <= RIGHE_MAX && c >= 1 && c <= COLONNE;
+  return r >= 1 && r <= s.tavolo.righe() && c >= 1 && c <= COLONNE;
 }
 
 }  // namespace cartavolo::layout

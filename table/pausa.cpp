@@ -8,10 +8,7 @@ namespace cartavolo {
 
 void ritardo(Contesto& ctx, double t) {
   Stato& s = ctx.s;
-  s.tempo_scaduto = false;
-  ctx.p.ciclo.avvia_timer(durate::millisecondi(t, s.velocita), [&s] { s.tempo_scaduto = true; });
-  ctx.p.ciclo.attendi([&s] { return s.tempo_scaduto; });
-  ctx.p.ciclo.ferma_timer();
+  ctx.p.ciclo.pausa(durate::millisecondi(t, s.velocita), s.tempo_scaduto);
 }
 
 }  // namespace cartavolo

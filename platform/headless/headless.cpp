@@ -18,19 +18,16 @@ void CicloVirtuale::pompa() { servi_eventi(); }
 
 void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
   servi_eventi();
-  while (!fatto()) {
-    if (!timer_) throw AttesaSenzaFine();
-    // Nothing else can happen before the timer fires: jump to it.
-    Timer t = std::move(*timer_);
-    timer_.reset();
-    if (t.scade_ms > adesso_ms_) adesso_ms_ = t.scade_ms;
-    t.scatto();
-    servi_eventi();
-  }
+  if (!fatto()) throw AttesaSenzaFine();
 }
 
-void CicloVirtuale::avvia_timer(int ms, std::function<void()> scatto) {
-  timer_ = Timer{adesso_ms_ + ms, std::move(scatto)};
+// Events queued before the tick are served during the pause; then the clock
+// jumps to the tick.
+void CicloVirtuale::pausa(int ms, bool& scaduto) {
+  scaduto = false;
+  servi_eventi();
+  adesso_ms_ += ms;
+  scaduto = true;
 }
 
 Rettangolo FinestraHeadless::geometria(Controllo c) const { return controlli_[c].r; }

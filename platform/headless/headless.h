@@ -18,6 +18,7 @@ namespace cartavolo {
 class SuperficieNulla : public Superficie {
  public:
   SuperficieNulla(double w, double h) : w_(w), h_(h) {}
+  bool disegna() const override { return false; }
   double larghezza() const override { return w_; }
   double altezza() const override { return h_; }
   void dipingi(int, double, double, double, double) override {}
@@ -33,7 +34,7 @@ class SuperficieNulla : public Superficie {
   Colore sfondo_ = 0;
 };
 
-// Raised when a wait could never end: no event is queued and no timer runs.
+// Raised when a wait could never end: its flag is still down and no event is queued.
 struct AttesaSenzaFine : std::logic_error {
   AttesaSenzaFine() : std::logic_error("a headless wait has nothing left to wait for") {}
 };
@@ -42,8 +43,7 @@ class CicloVirtuale : public CicloEventi {
  public:
   void attendi(const std::function<bool()>& fatto) override;
   void pompa() override;
-  void avvia_timer(int ms, std::function<void()> scatto) override;
-  void ferma_timer() override { timer_.reset(); }
+  void pausa(int ms, bool& scaduto) override;
 
   // Queues an event (a press, a click) to be served by the next wait or pump.
   void accoda(std::function<void()> evento) { eventi_.push_back(std::move(evento)); }
@@ -53,14 +53,9 @@ class CicloVirtuale : public CicloEventi {
   long pompe() const { return pompe_; }
 
  private:
-  struct Timer {
-    long long scade_ms;
-    std::function<void()> scatto;
-  };
   void servi_eventi();
 
   std::deque<std::function<void()>> eventi_;
-  std::optional<Timer> timer_;
   long long adesso_ms_ = 0;
   long pompe_ = 0;
   bool chiuso_ = false;

@@ -1,2 +1,108 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-int main() { return 0; }
+// cartavolo-sim: plays hands headless with the game's own rules and players.
+// Seat 1 is scripted (lowest card first, first capture the human's check
+// accepts); seats 2..4 are the computer players named by --names.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/simulazione.h"
+#include "tools/sim/argomenti.h"
+#include "tools/sim/traccia.h"
+
+using namespace cartavolo;
+
+namespace {
+
+int errore(const std::string& messaggio) {
+  std::fprintf(stderr, "cartavolo-sim: %s\n", messaggio.c_str());
+  return 2;
+}
+
+struct Totali {
+  long giocate = 0;
+  long punti[3] = {};
+  long scope[3] = {};
+  long vinte[3] = {};
+  long oltre_griglia = 0;
+};
+
+class ContaGiocate : public OsservatoreMano {
+ public:
+  ContaGiocate(Totali& t, OsservatoreMano* avanti) : t_(t), avanti_(avanti) {}
+  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+    ++t_.giocate;
+    t_.oltre_griglia += e.oltre_griglia;
+    if (avanti_) avanti_->giocata(ctx, e);
+  }
+  void raccolta_finale(const Contesto& ctx, const EsitoMossa& e) override {
+    if (avanti_) avanti_->raccolta_finale(ctx, e);
+  }
+
+ private:
+  Totali& t_;
+  OsservatoreMano* avanti_;
+};
+
+void stampa_totali(long mani, const Totali& t, double secondi) {
+  std::printf("hands %ld\nplays %ld\nseconds %.3f\nhands_per_second %.0f\n", mani, t.giocate,
+              secondi, secondi > 0 ? mani / secondi : 0.0);
+  for (int coppia = 1; coppia <= 2; ++coppia)
+    std::printf("team%d_points %ld\nteam%d_sweeps %ld\nteam%d_hands_won %ld\n", coppia,
+                t.punti[coppia], coppia, t.scope[coppia], coppia, t.vinte[coppia]);
+  std::printf("full_table_lays %ld\n", t.oltre_griglia);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string messaggio;
+  const auto args = sim::leggi_argomenti({argv + 1, argv + argc}, messaggio);
+  if (!args) return errore(messaggio);
+
+  ImpostazioniSim imp;
+  imp.variante = args->variante;
+  imp.cartaio = args->cartaio;
+  imp.nomi = args->nomi;
+  imp.mazzo = args->mazzo;
+  if (args->file_estrazioni) {
+    auto numeri = sim::leggi_estrazioni(*args->file_estrazioni, messaggio);
+    if (!numeri) return errore(messaggio);
+    imp.estrazioni = std::make_unique<CasualeLista>(std::move(*numeri));
+  }
+  if (args->seme) {
+    imp.estrazioni = std::make_unique<CasualeSeme>(*args->seme);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(*args->seme ^ 0x5DEECE66Dull);
+  } else {
+    imp.casuale_mazzo = std::make_unique<CasualeOrologio>();
+    if (!imp.estrazioni) imp.estrazioni = std::make_unique<CasualeOrologio>();
+  }
+
+  Simulazione sim(std::move(imp));
+  sim::Traccia traccia(stdout);
+  Totali totali;
+  ContaGiocate conta(totali, args->traccia ? &traccia : nullptr);
+  sim.contesto().osservatore = &conta;
+
+  const auto inizio = std::chrono::steady_clock::now();
+  try {
+    for (long mano = 0; mano < args->mani; ++mano) {
+      const PuntiMano p = sim.gioca_mano();
+      const Stato& s = sim.contesto().s;
+      if (args->traccia) traccia.fine(sim.contesto(), p.coppia1, p.coppia2);
+      totali.punti[1] += p.coppia1;
+      totali.punti[2] += p.coppia2;
+      totali.scope[1] += s.scope_coppia[0];
+      totali.scope[2] += s.scope_coppia[2];
+      if (p.coppia1 != p.coppia2) ++totali.vinte[p.coppia1 > p.coppia2 ? 1 : 2];
+    }
+  } catch (const CasualeEsaurito&) {
+    std::fflush(stdout);
+    return errore("the draws file ran out of numbers");
+  }
+  const double secondi =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+  if (!args->traccia) stampa_totali(args->mani, totali, secondi);
+  return 0;
+}

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/partita.h"
+
+#include <cmath>
+
+#include "game/contesto.h"
+#include "game/mazzo.h"
+#include "game/misure.h"
+#include "players/combinazioni.h"
+#include "table/colori.h"
+
+namespace cartavolo {
+
+const char* const DOMANDA_SCHERMO =
+    "La risoluzione di schermo è alquanto bassa per questo programma.\n"
+    "Prego aumentare la risoluzione di schermo\n"
+    "Continuare comunque ?";
+const char* const DOMANDA_ESCI = "Uscire da Cartavolo?";
+const char* const CREDITI = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
+
+namespace {
+
+// The smallest table the layout is drawn for: 1024 by about 723 pixels.
+constexpr double LARGHEZZA_MINIMA_TWIPS = 15360;
+constexpr double ALTEZZA_MINIMA_TWIPS = 10850;
+
+void controlla_schermo(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  if (f.larghezza_twips() >= LARGHEZZA_MINIMA_TWIPS && f.altezza_twips() >= ALTEZZA_MINIMA_TWIPS)
+    return;
+  if (!f.domanda_si_no(DOMANDA_SCHERMO)) throw Uscita{};
+}
+
+void segna_menu(Contesto& ctx) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  f.spunta(s.tipo_gioco == 2 ? VoceMenu::tipogioco2 : VoceMenu::tipogioco0, true);
+  s.carte_in_mano = s.tipo_gioco == 2 ? 10 : 9;
+  f.spunta(s.tipo_partita == 2 ? VoceMenu::score2 : VoceMenu::score1, true);
+  s.punti_vittoria = s.tipo_partita == 2 ? 21 : 11;
+  const VoceMenu velocita[] = {VoceMenu::velocita1, VoceMenu::velocita2, VoceMenu::velocita3};
+  const long indice = std::lround(s.velocita / 10);
+  if (indice >= 1 && indice <= 3) f.spunta(velocita[indice - 1], true);
+}
+
+void centra(Finestra& f, Controllo c, double x, double y) {
+  const Rettangolo r = f.geometria(c);
+  f.sposta(c, x - r.width / 2, y - r.height / 2);
+}
+
+// Steps of every hand's set-up that place the panel and its companions.
+void disponi_controlli(Contesto& ctx) {
+  const Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  const Rettangolo lbl = f.geometria(Controllo::lbl_right);
+  f.testo(Controllo::lbl_right, CREDITI);
+  f.sposta(Controllo::lbl_right, s.centro_x - lbl.width / 2, 2 * s.centro_y - lbl.height - 10);
+  centra(f, Controllo::avviso, s.centro_x, s.centro_y);
+  f.testo(Controllo::txt_adv, "");
+
+  const Rettangolo avviso = f.geometria(Controllo::avviso);
+  f.sposta(Controllo::partner, avviso.left + 15, avviso.top + 50);
+  const Rettangolo partner = f.geometria(Controllo::partner);
+  f.sposta(Controllo::frame_adv, partner.left + partner.width + 5, partner.top);
+  const Rettangolo frame = f.geometria(Controllo::frame_adv);
+  f.sposta(Controllo::txt_adv, frame.left + frame.width + 5, partner.top);
+  const Rettangolo stat = f.geometria(Controllo::cmd_stat1);
+  const Controllo bottoni[] = {Controllo::cmd_stat1, Controllo::cmd_stat2, Controllo::cmd_stat3};
+  for (int i = 0; i < 3; ++i)
+    f.sposta(bottoni[i], frame.left + i * stat.width, partner.top - stat.height - 5);
+  const double top_stat = partner.top - stat.height - 5;
+  f.sposta(Controllo::adv, partner.left, top_stat);
+  f.sposta(Controllo::pl_adv, partner.left, top_stat);
+
+  const Rettangolo ok = f.geometria(Controllo::ok_continua);
+  f.sposta(Controllo::ok_continua, s.centro_x - ok.width / 2, s.centro_y + 1.2 * s.altezza_carta);
+}
+
+const Controllo PANNELLO[] = {Controllo::avviso,    Controllo::partner,   Controllo::frame_adv,
+                              Controllo::txt_adv,   Controllo::cmd_stat1, Controllo::cmd_stat2,
+                              Controllo::cmd_stat3};
+
+void inizio_partita(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  for (Controllo c : PANNELLO) f.visibile(c, true);
+  stadi.pannello_partner(ctx);
+
+  f.abilita(VoceMenu::score1, false);
+  f.abilita(VoceMenu::score2, false);
+  const VoceMenu lunghezza = s.tipo_partita == 2 ? VoceMenu::score2 : VoceMenu::score1;
+  f.abilita(lunghezza, true);
+  f.spunta(lunghezza, true);
+
+  misure_partita(ctx);
+  f.visibile(Controllo::txt_english, false);
+  f.sposta(Controllo::txt_english, 0, 0);
+  f.dimensiona(Controllo::txt_english, 8 * s.larghezza_carta, 3 * s.altezza_carta);
+  for (Controllo c : PANNELLO) f.visibile(c, false);
+  f.visibile(Controllo::lbl_right, false);
+  ctx.p.superficie.pulisci();
+  s.partner_confermato = false;
+  f.abilita(VoceMenu::tipogioco0, false);
+  f.abilita(VoceMenu::tipogioco2, false);
+  if (s.partner < 2) return;
+
+  // A chosen partner sits at seat 3; the other two keep their default order.
+  s.nomi[2] = "Matteo";
+  s.nomi[3] = "Maria";
+  s.nomi[4] = "Carlo";
+  std::swap(s.nomi[3], s.nomi[s.partner]);
+  s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
+  s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
+}
+
+}  // namespace
+
+void impostazioni_predefinite(Contesto& ctx) {
+  Stato& s = ctx.s;
+  s.velocita = 20;
+  s.musica = 0;
+  s.tipo_partita = 1;
+  s.tipo_gioco = 0;
+  s.scala_carte = 1;
+}
+
+void avvio(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  rapporti_finestra(ctx);
+  controlla_schermo(ctx);
+  Trova_Combinazioni();
+  stadi.leggi_impostazioni(ctx);
+  s.dorsoo.sposta(15000, 15000);
+  segna_menu(ctx);
+  if (s.nomi[1].empty()) s.nomi[1] = "Player";
+  Main(ctx, stadi);
+}
+
+void Gioco_Imposta(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  ctx.p.superficie.sfondo(colori::panno);
+  ctx.p.finestra.mostra();
+  misure_mano(ctx);
+  s.tavolo.svuota();
+  s.colore_tavolo = ctx.p.superficie.pixel(s.centro_x, s.centro_y);
+  disponi_controlli(ctx);
+  s.dorsov.visible = false;
+  for (Elemento& e : s.carta) e.tag.clear();
+  if (s.fine_partita) inizio_partita(ctx, stadi);
+}
+
+void Main(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  s.fine_partita = true;
+  for (;;) {
+    Gioco_Imposta(ctx, stadi);
+    if (s.nomi_coppia[1].empty()) {
+      mescola_mazzo(ctx);
+      ctx.p.superficie.pulisci();
+      stadi.scelta_casuale(ctx);
+      s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
+      s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
+      f.beep();
+      s.partner = s.posto_sette == 1 ? 1 : 2;
+      f.testo(Controllo::ok_continua,
+              s.nomi_coppia[s.partner] + " giocano in coppia\nVai alla scelta del Cartaro");
+      f.visibile(Controllo::ok_continua, true);
+      ctx.p.ciclo.attendi([&f] { return !f.visibile(Controllo::ok_continua); });
+    }
+    stadi.sorteggio_cartaio(ctx);
+    f.visibile(Controllo::avviso, false);
+    ctx.p.superficie.pulisci();
+    daicarte(ctx);
+    stadi.gioca_mano(ctx);
+    ctx.p.casuale.riseme();
+    stadi.punteggio(ctx);
+    if (s.fine_partita) {
+      stadi.registra_partita(ctx);
+      s.riga_punteggio = s.punti_coppia1 = s.punti_coppia2 = 0;
+      s.scope_coppia[0] = s.scope_coppia[2] = 0;
+    } else {
+      s.riga_punteggio += 10;
+    }
+  }
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/simulazione.h"
+
+#include "game/mano.h"
+#include "game/mazzo.h"
+#include "game/misure.h"
+#include "players/combinazioni.h"
+#include "players/turno_computer.h"
+
+namespace cartavolo {
+
+Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
+  if (imp_.estrazioni) piattaforma_.casuale = std::move(imp_.estrazioni);
+  if (imp_.casuale_mazzo) piattaforma_.casuale_mazzo = std::move(imp_.casuale_mazzo);
+  ctx_ = std::make_unique<Contesto>(piattaforma_.piattaforma());
+  Trova_Combinazioni();
+
+  Stato& s = ctx_->s;
+  s.tipo_gioco = imp_.variante;
+  s.carte_in_mano = imp_.variante == 2 ? 10 : 9;
+  s.velocita = 20;
+  s.scala_carte = 1;
+  s.nomi[1] = "Player";
+  for (int i = 0; i < 3; ++i) s.nomi[i + 2] = imp_.nomi[i];
+  ctx_->giocatori[1] = &umano_;
+  for (int seggio = 2; seggio <= 4; ++seggio) {
+    computer_[seggio] = std::make_unique<GiocatoreComputer>();
+    ctx_->giocatori[seggio] = computer_[seggio].get();
+  }
+  rapporti_finestra(*ctx_);
+  misure_mano(*ctx_);
+  misure_partita(*ctx_);
+}
+
+Simulazione::~Simulazione() = default;
+
+PuntiMano Simulazione::gioca_mano() {
+  Contesto& ctx = *ctx_;
+  Stato& s = ctx.s;
+  s.tavolo.svuota();
+  for (Elemento& e : s.carta) e.tag.clear();
+  s.cartaio = imp_.cartaio;
+  s.turno = s.cartaio == 4 ? 1 : s.cartaio + 1;
+  if (imp_.mazzo) {
+    s.carte_mescolate = *imp_.mazzo;
+    daicarte(ctx, false);
+  } else {
+    // Without table cards the deal takes the deck the dealing-pair draw shuffled.
+    if (s.tipo_gioco == 2) mescola_mazzo(ctx);
+    daicarte(ctx);
+  }
+  Gioco(ctx);
+  return punti_mano(s);
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole hands on the headless platform: the simulator, the benchmarks and the
+// tests run the game's own deal and hand loop here, with the scripted human
+// seat and the three computer players.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/contesto.h"
+#include "game/seggio_copione.h"
+#include "platform/headless/headless.h"
+#include "scoring/punti.h"
+
+namespace cartavolo {
+
+struct ImpostazioniSim {
+  int variante = 0;  // tipo_gioco
+  int cartaio = 1;
+  std::array<std::string, 3> nomi{"Matteo", "Maria", "Carlo"};  // seats 2, 3, 4
+  // A fixed deck for every hand, dealt as it stands; otherwise the game shuffles.
+  std::optional<std::array<int, NUM_CARTE + 1>> mazzo;
+  // The play's draws (empty place, random card) and the shuffles' generator.
+  std::unique_ptr<Casuale> estrazioni;
+  std::unique_ptr<Casuale> casuale_mazzo;
+};
+
+class Simulazione {
+ public:
+  explicit Simulazione(ImpostazioniSim imp);
+  ~Simulazione();
+
+  PuntiMano gioca_mano();
+  Contesto& contesto() { return *ctx_; }
+
+ private:
+  ImpostazioniSim imp_;
+  PiattaformaHeadless piattaforma_;
+  std::unique_ptr<Contesto> ctx_;
+  SeggioCopione umano_;
+  std::array<std::unique_ptr<Giocatore>, 5> computer_;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/stadi_di_base.h"
+
+#include "game/contesto.h"
+
+namespace cartavolo {
+
+void StadiDiBase::leggi_impostazioni(Contesto& ctx) { impostazioni_predefinite(ctx); }
+
+void StadiDiBase::pannello_partner(Contesto& ctx) {
+  ctx.s.partner = 3;
+  ctx.s.partner_confermato = true;
+}
+
+// With the partner always chosen, the labels are filled and no draw is asked for.
+void StadiDiBase::scelta_casuale(Contesto&) {}
+
+void StadiDiBase::sorteggio_cartaio(Contesto& ctx) {
+  Stato& s = ctx.s;
+  ctx.p.casuale_mazzo.riseme();
+  s.cartaio = static_cast<int>(ctx.p.casuale_mazzo.uniforme() * 4) + 1;
+  s.turno = seggio_dopo(s.cartaio);
+}
+
+void StadiDiBase::gioca_mano(Contesto& ctx) {
+  ctx.p.ciclo.attendi([] { return false; });
+}
+
+// Not reached: gioca_mano returns only by quitting.
+void StadiDiBase::punteggio(Contesto& ctx) { ctx.s.fine_partita = false; }
+void StadiDiBase::registra_partita(Contesto&) {}
+
+}  // namespace cartavolo

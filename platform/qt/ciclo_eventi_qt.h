@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Waiting on Qt's event loop: a wait sleeps until the next event arrives,
+// serves it and looks at its flag again, so an idle game costs no CPU.
+#pragma once
+
+#include <QTimer>
+#include <functional>
+
+#include "platform/ciclo_eventi.h"
+
+namespace cartavolo {
+
+class CicloEventiQt : public CicloEventi {
+ public:
+  CicloEventiQt();
+  void attendi(const std::function<bool()>& fatto) override;
+  void pompa() override;
+  void pausa(int ms, bool& scaduto) override;
+  // The program is to end: the current wait, or the next, throws Uscita.
+  void chiudi() { chiuso_ = true; }
+  bool chiuso() const { return chiuso_; }
+
+ private:
+  void controlla() const;
+
+  QTimer timer_;
+  bool* scaduto_ = nullptr;
+  bool chiuso_ = false;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "players/dorsi.h"
+
+#include "game/contesto.h"
+#include "platform/immagini.h"
+#include "table/colori.h"
+
+namespace cartavolo {
+
+// The backs go back where the deal drew them; a band of cloth is laid over the
+// whole row first, so the played card's back disappears and its gap stays.
+
+void cancella_dorsov(Contesto& ctx) {
+  if (!ctx.p.superficie.disegna()) return;
+  const Stato& s = ctx.s;
+  const double n = s.carte_in_mano, w = s.larghezza_carta, h = s.altezza_carta;
+  const double left = s.centro_x - (n / 2) * w * 0.5;
+  ctx.p.superficie.riempi(left - 1, 9, left + n * w + 1, 10 + h + 1, colori::panno);
+  for (int i = 1; i <= s.carte_in_mano; ++i) {
+    if (s.mani(i, 3) > GIOCATA) continue;
+    ctx.p.superficie.dipingi(IMG_DORSOV, s.centro_x + (i - 1 - n / 2) * w * 0.5, 10, w, h);
+  }
+}
+
+void cancella_dorsoo(Contesto& ctx) {
+  if (!ctx.p.superficie.disegna()) return;
+  const Stato& s = ctx.s;
+  const double n = s.carte_in_mano, w = s.larghezza_carta, h = s.altezza_carta;
+  const double f = s.fattore_laterale;
+  const double x = s.turno == 4 ? 10 : 2 * s.centro_x - h - 10;
+  const double top = s.centro_y + (-n / 2 - 1) * w * f * 0.5;
+  ctx.p.superficie.riempi(x - 1, top - 1, x + h + 4, top + (n - 1) * (w / 2) * f + w + 1,
+                          colori::panno);
+  for (int i = 1; i <= s.carte_in_mano; ++i) {
+    if (s.mani(i, s.turno) > GIOCATA) continue;
+    // Landscape: h wide, w high.
+    ctx.p.superficie.dipingi(IMG_DORSOO, x, s.centro_y + (i - 2 - n / 2) * (w / 2) * f, h, w);
+  }
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "players/scelta_scarto.h"
+
+#include <cstdlib>
+
+#include "game/stato.h"
+#include "players/memoria_carte.h"
+#include "players/scelta_presa.h"
+
+namespace cartavolo {
+
+namespace {
+
+// Cards of rank r that cannot be in another hand: the player's own and the
+// played ones.
+int note(Stato& s, int r) {
+  return Carte_In_dorsov(s, r) + Carte_Uscite(s, r);
+}
+
+// Plays slot posto's card in the scratch values; returns the total the
+// capture would leave on the table.
+int resto_dopo(Stato& s, int posto) {
+  s.posto_scelto = posto;
+  s.carta_giocata = s.mani(posto, s.turno);
+  s.valore_giocata = valore(s.carta_giocata);
+  return std::abs(s.somma_tavolo - s.valore_giocata);
+}
+
+}  // namespace
+
+int rischio_scopa_uguale(Stato& s) {
+  if (s.opzioni.uguali.empty()) return SICURO;
+  const int resto = resto_dopo(s, s.opzioni.uguali.front().posto);
+  if (resto > 10 || note(s, resto) == 4) return SICURO;
+  return RISCHIOSO;
+}
+
+int rischio_scopa_somme(Stato& s) {
+  if (s.opzioni.somme.empty()) return SICURO;
+  for (const OpzioneSomma& o : s.opzioni.somme) {
+    const int resto = resto_dopo(s, o.posto);
+    if (resto > 10) return SICURO;
+    if (note(s, resto) < 2) return RISCHIOSO;
+  }
+  return RISCHIOSO;
+}
+
+void carta_su_vuoto(Stato& s) {
+  std::array<int, 11> in_dorsov, uscite, carte_note{}, ordine_valori{};
+  s.num_da_prendere = 0;
+  Conta_Carte(s, in_dorsov, uscite);
+  for (int r = 1; r <= 10; ++r) carte_note[r] = in_dorsov[r] + uscite[r];
+  ord_massimo(carte_note, ordine_valori);
+  for (int c = 10; c >= 1; --c) {
+    const int r = ordine_valori[c];
+    s.valore_giocata = r;
+    // Ranks the player does not hold are passed over; for a held one the
+    // count also brings posto_scelto to the highest slot holding it.
+    if (in_dorsov[r] == 0 || Carte_In_dorsov(s, r) == 0) continue;
+    s.carta_giocata = s.mani(s.posto_scelto, s.turno);
+    if (s.posti_vuoti == POSTI) return;
+    if (!fra_le_uguali(s) && !fra_le_somme(s)) return;
+  }
+  s.posto_scelto = 0;
+}
+
+void ord_massimo(std::array<int, 11>& carte_note, std::array<int, 11>& ordine_valori) {
+  // A stable insertion sort: the same order as exchange passes that swap only
+  // on a strictly smaller count, so equal counts keep the lower rank first.
+  for (int i = 1; i <= 10; ++i) {
+    const int n = carte_note[i];
+    int j = i;
+    for (; j > 1 && carte_note[j - 1] > n; --j) carte_note[j] = carte_note[j - 1];
+    carte_note[j] = n;
+    for (int m = i; m > j; --m) ordine_valori[m] = ordine_valori[m - 1];
+    ordine_valori[j] = i;
+  }
+}
+
+}  // namespace cartavolo

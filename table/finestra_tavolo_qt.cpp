@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/finestra_tavolo_qt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "game/partita.h"
+#include "table/panno_tavolo_qt.h"
+
+namespace cartavolo {
+
+namespace {
+
+QPixmap pixmap_di(ImmaginiSvg& immagini, int immagine) {
+  const Dimensione d = dimensione_immagine(immagine);
+  return QPixmap::fromImage(immagini.immagine(immagine, QSize(d.larghezza, d.altezza)));
+}
+
+// The capture indicator: a small red light.
+QPixmap led() {
+  QPixmap p(14, 14);
+  p.fill(Qt::transparent);
+  QPainter pittore(&p);
+  pittore.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient luce(QPointF(5, 5), 7);
+  luce.setColorAt(0, QColor(255, 190, 190));
+  luce.setColorAt(1, QColor(220, 0, 0));
+  pittore.setBrush(luce);
+  pittore.setPen(QPen(Qt::black, 1));
+  pittore.drawEllipse(QRectF(1, 1, 12, 12));
+  return p;
+}
+
+}  // namespace
+
+FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini)
+    : immagini_(immagini), superficie_(immagini) {
+  setWindowTitle("Lumarvento - Cartavolo");
+  // A fixed border, no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  panno_ = new PannoTavolo(superficie_, this);
+  panno_->alla_pressione = [this](QPointF p) {
+    if (alla_pressione) alla_pressione(p);
+  };
+  setCentralWidget(panno_);
+  crea_menu();
+  crea_controlli();
+  if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
+}
+
+FinestraTavolo::~FinestraTavolo() = default;
+
+void FinestraTavolo::crea_menu() {
+  auto voce_spuntabile = [this](QMenu* menu, const char* titolo, VoceMenu v) {
+    QAction* a = menu->addAction(QString::fromUtf8(titolo));
+    a->setCheckable(true);
+    voci_[v] = a;
+    return a;
+  };
+  QMenu* partita = menuBar()->addMenu("&Partita");
+  voce_spuntabile(partita, "Classica con 4 carrte sul tavolo", VoceMenu::tipogioco0);
+  voce_spuntabile(partita, "Se nza carte iniziali sul tavolo", VoceMenu::tipogioco2);
+  voce_spuntabile(partita, "Partita a 11 punti", VoceMenu::score1);
+  voce_spuntabile(partita, "Partita a 21 punti", VoceMenu::score2);
+  menuBar()->addAction("&Regole");
+  QMenu* musica = menuBar()->addMenu("&Musica");
+  musica->addAction("Nessuna");
+  musica->addAction("MODO SEQUENZIALE");
+  QMenu* opzioni = menuBar()->addMenu("&Opzioni");
+  velocita_ = opzioni->addMenu(QString::fromUtf8("Velocità di gioco"));
+  voci_[VoceMenu::game_rate] = velocita_->menuAction();
+  voce_spuntabile(velocita_, "bassa", VoceMenu::velocita1);
+  voce_spuntabile(velocita_, "media", VoceMenu::velocita2);
+  voce_spuntabile(velocita_, "alta", VoceMenu::velocita3);
+  opzioni->addAction("Cancella le statistiche");
+  menuBar()->addAction("&Help");
+  menuBar()->addAction("&Info");
+  connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
+    if (!domanda_si_no(DOMANDA_ESCI)) return;
+    superficie_.pulisci();
+    esci();
+  });
+}
+
+void FinestraTavolo::crea_controlli() {
+  auto etichetta = [this](Controllo c, const QPixmap& immagine) {
+    auto* l = new QLabel(panno_);
+    l->setPixmap(immagine);
+    l->resize(immagine.size());
+    controlli_[c] = l;
+  };
+  etichetta(Controllo::avviso, pixmap_di(immagini_, IMG_AVVISO));
+  etichetta(Controllo::testo, pixmap_di(immagini_, IMG_TESTO));
+  etichetta(Controllo::led, led());
+
+  auto* crediti = new QLabel(panno_);
+  crediti->setStyleSheet("color: #FFFF80;");
+  controlli_[Controllo::lbl_right] = crediti;
+
+  auto* ok = new QPushButton(panno_);
+  ok->resize(260, 48);
+  connect(ok, &QPushButton::clicked, ok, &QWidget::hide);
+  controlli_[Controllo::ok_continua] = ok;
+
+  // The name and partner panel with its companions; they get their contents
+  // with the panel itself.
+  auto vuoto = [this](Controllo c, QWidget* w, QSize d) {
+    w->setParent(panno_);
+    w->resize(d);
+    controlli_[c] = w;
+  };
+  vuoto(Controllo::partner, new QWidget, {300, 230});
+  vuoto(Controllo::frame_adv, new QWidget, {120, 230});
+  vuoto(Controllo::txt_adv, new QTextEdit, {110, 230});
+  vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
+  vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
+  vuoto(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
+  vuoto(Controllo::adv, new QLineEdit, {300, 24});
+  vuoto(Controllo::pl_adv, new QLineEdit, {300, 24});
+  vuoto(Controllo::txt_english, new QTextEdit, {400, 200});
+  for (auto& [c, w] : controlli_) w->hide();
+}
+
+QAction* FinestraTavolo::voce(VoceMenu v) const { return voci_.at(v); }
+QWidget* FinestraTavolo::controllo(Controllo c) const { return controlli_.at(c); }
+
+QSize FinestraTavolo::dimensione_esterna() const {
+  if (isVisible()) return frameGeometry().size();
+  const QScreen* schermo = screen();
+  return schermo ? schermo->availableGeometry().size() : size();
+}
+
+// Twips are 1/1440 inch: 15 per pixel at 96 dots per inch.
+double FinestraTavolo::larghezza_twips() const {
+  return dimensione_esterna().width() * 1440.0 / logicalDpiX();
+}
+
+double FinestraTavolo::altezza_twips() const {
+  return dimensione_esterna().height() * 1440.0 / logicalDpiY();
+}
+
+void FinestraTavolo::mostra() {
+  if (isVisible()) return;
+  showMaximized();
+  // The cloth must have its size before the set-up measures it.
+  if (layout()) layout()->activate();
+  superficie_.ridimensiona(panno_->size());
+}
+
+Rettangolo FinestraTavolo::geometria(Controllo c) const {
+  const QRect g = controllo(c)->geometry();
+  return {double(g.x()), double(g.y()), double(g.width()), double(g.height())};
+}
+
+void FinestraTavolo::sposta(Controllo c, double left, double top) {
+  controllo(c)->move(qRound(left), qRound(top));
+}
+
+void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
+  controllo(c)->resize(qRound(width), qRound(height));
+}
+
+void FinestraTavolo::visibile(Controllo c, bool si) { controllo(c)->setVisible(si); }
+bool FinestraTavolo::visibile(Controllo c) const { return controllo(c)->isVisible(); }
+
+void FinestraTavolo::testo(Controllo c, const std::string& t) {
+  const QString q = QString::fromStdString(t);
+  QWidget* w = controllo(c);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(q);
+    l->adjustSize();
+  } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->setText(q);
+  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    e->setPlainText(q);
+  } else if (auto* r = qobject_cast<QLineEdit*>(w)) {
+    r->setText(q);
+  }
+}
+
+void FinestraTavolo::spunta(VoceMenu v, bool si) { voce(v)->setChecked(si); }
+void FinestraTavolo::abilita(VoceMenu v, bool si) { voce(v)->setEnabled(si); }
+
+bool FinestraTavolo::domanda_si_no(const std::string& testo) {
+  return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void FinestraTavolo::beep() { QApplication::beep(); }
+
+void FinestraTavolo::esci() {
+  if (alla_chiusura) alla_chiusura();
+}
+
+// The close box ends the program at once, without a question.
+void FinestraTavolo::closeEvent(QCloseEvent* e) {
+  e->accept();
+  esci();
+}
+
+}  // namespace cartavolo

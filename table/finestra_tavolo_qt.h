@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table window: a maximised, fixed window whose cloth shows the backing
+// image the game paints on, with the menu bar and the few controls the game
+// places over the cloth.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointF>
+#include <functional>
+#include <map>
+
+#include "platform/finestra.h"
+#include "platform/qt/immagini_svg.h"
+#include "platform/qt/superficie_qt.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace cartavolo {
+
+class PannoTavolo;
+
+class FinestraTavolo : public QMainWindow, public Finestra {
+  Q_OBJECT
+
+ public:
+  explicit FinestraTavolo(ImmaginiSvg& immagini);
+  ~FinestraTavolo() override;
+
+  SuperficieQt& superficie() { return superficie_; }
+  // Called when the program is to end (close box, "&Esci" answered Yes).
+  std::function<void()> alla_chiusura;
+  // A mouse press on the cloth, in table units.
+  std::function<void(QPointF)> alla_pressione;
+
+  double larghezza_twips() const override;
+  double altezza_twips() const override;
+  void mostra() override;
+  Rettangolo geometria(Controllo c) const override;
+  void sposta(Controllo c, double left, double top) override;
+  void dimensiona(Controllo c, double width, double height) override;
+  void visibile(Controllo c, bool si) override;
+  bool visibile(Controllo c) const override;
+  void testo(Controllo c, const std::string& t) override;
+  void spunta(VoceMenu v, bool si) override;
+  void abilita(VoceMenu v, bool si) override;
+  bool domanda_si_no(const std::string& testo) override;
+  void beep() override;
+
+  QAction* voce(VoceMenu v) const;
+  QWidget* controllo(Controllo c) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void crea_menu();
+  void crea_controlli();
+  void esci();
+  QSize dimensione_esterna() const;
+
+  ImmaginiSvg& immagini_;
+  SuperficieQt superficie_;
+  PannoTavolo* panno_;
+  std::map<Controllo, QWidget*> controlli_;
+  std::map<VoceMenu, QAction*> voci_;
+  QMenu* velocita_ = nullptr;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/movimento.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/contesto.h"
+#include "platform/immagini.h"
+#include "table/colori.h"
+#include "table/disegno.h"
+#include "table/durate.h"
+#include "table/layout.h"
+#include "table/pausa.h"
+
+namespace cartavolo {
+
+namespace {
+
+// Outwards from the table centre: -1 for team 1's pile (left), +1 for team 2's.
+int verso(int e) { return e == 0 ? -1 : 1; }
+
+void mostra_led(Contesto& ctx, int e) {
+  const Stato& s = ctx.s;
+  const double x = e == 0 ? s.x_mazzetto[0] - 30 : s.x_mazzetto[2] + s.larghezza_carta + 20;
+  ctx.p.finestra.sposta(Controllo::led, x, s.y_mazzetto + s.altezza_carta / 2);
+  ctx.p.finestra.visibile(Controllo::led, true);
+}
+
+void prenota_prese(Stato& s) {
+  if (s.turno != 1 && s.turno != 3) return;
+  if (!s.fine_mano) s.carte_prese[++s.num_prese] = s.carta_giocata;
+  for (int i = 1; i <= s.num_da_prendere; ++i) s.carte_prese[++s.num_prese] = s.carte_mossa[i];
+}
+
+// The taken cards fan out above the played card, then the last one slides down
+// over the fan, the trick turns face down and goes to the pile.
+void anima_presa(Contesto& ctx) {
+  Stato& s = ctx.s;
+  Superficie& sup = ctx.p.superficie;
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const int e = elemento_coppia(s.turno);
+  mostra_led(ctx, e);
+  const double x0 = s.carta[s.carta_giocata].left, y0 = s.carta[s.carta_giocata].top;
+  const int n = s.num_da_prendere;
+  for (int i = 1; i <= n; ++i) {
+    ritardo(ctx, durate::breve);
+    cancella_carta(ctx, s.x_mossa[i], s.y_mossa[i]);
+    dipingi_carta(ctx, s.carte_mossa[i], x0, y0 - 0.3 * i * h);
+  }
+  ritardo(ctx, durate::media);
+  s.ultimo_presa = s.turno;
+  const double cima = y0 - 0.3 * n * h;
+  Elemento& ultima = s.carta[s.carte_mossa[n]];
+  if (!sup.disegna()) {
+    // Unseen, the slide only has to end where its last step would.
+    ultima.top += std::ceil((y0 - ultima.top) / durate::passo_scivolata) * durate::passo_scivolata;
+  }
+  while (ultima.top < y0) {
+    ultima.top += durate::passo_scivolata;
+    ctx.p.ciclo.pompa();
+    sup.dipingi(s.carte_mossa[n], x0, ultima.top, w, h);
+    sup.riempi(x0 - 1, ultima.top - 2, x0 + w + 1, ultima.top, colori::panno);
+  }
+  ritardo(ctx, durate::media);
+  sup.dipingi(IMG_DORSOV, x0, y0, w, h);
+  ritardo(ctx, durate::media);
+  sup.riempi(x0 - 1, cima - 1, x0 + w + 1, y0 + h + 1, colori::panno);
+
+  const double xm = s.x_mazzetto[e], ym = s.y_mazzetto, fuori = xm + 10 * verso(e);
+  sup.dipingi(IMG_DORSOV, fuori, ym, w, h);
+  ritardo(ctx, durate::media);
+  sup.riempi(fuori - 1, ym - 1, xm + w + 1, ym + h + 1, colori::panno);
+  sup.dipingi(IMG_DORSOV, xm, ym, w, h);
+  if (e == 2) sup.riempi(xm + w + 1, ym, xm + w + 10, ym + h, colori::panno);
+}
+
+// The place a laid card goes to: a random empty one of the twelve, or, when all
+// twelve are taken, the first free place of the rows the table grows by.
+void posto_per_posa(Contesto& ctx, int& colonna, int& riga) {
+  Stato& s = ctx.s;
+  bool libero = false;
+  for (int r = 1; r <= RIGHE && !libero; ++r)
+    for (int c = 1; c <= COLONNE && !libero; ++c) libero = s.tavolo(c, r) == 0;
+  if (libero) {
+    do {
+      riga = static_cast<int>(3 * ctx.p.casuale.uniforme() + 1);
+      colonna = static_cast<int>(4 * ctx.p.casuale.uniforme() + 1);
+    } while (s.tavolo(colonna, riga) != 0);
+    return;
+  }
+  ctx.esito.oltre_griglia = true;
+  for (riga = RIGHE + 1; riga <= RIGHE_MAX; ++riga)
+    for (colonna = 1; colonna <= COLONNE; ++colonna)
+      if (s.tavolo(colonna, riga) == 0) {
+        s.tavolo.apri_riga(riga);
+        return;
+      }
+}
+
+void posa(Contesto& ctx) {
+  Stato& s = ctx.s;
+  int colonna = 0, riga = 0;
+  posto_per_posa(ctx, colonna, riga);
+  ritardo(ctx, durate::breve);
+  const Rettangolo r = layout::posto_griglia(s, colonna, riga);
+  ctx.p.superficie.dipingi(s.carta_giocata, r.left, r.top, r.width, r.height);
+  const Elemento& e = s.carta[s.carta_giocata];
+  cancella_carta(ctx, e.left, e.top);
+  s.carta[s.carta_giocata].sposta(r.left, r.top);
+  s.tavolo(colonna, riga) = static_cast<std::uint8_t>(s.carta_giocata);
+  ctx.esito.colonna = colonna;
+  ctx.esito.riga = riga;
+}
+
+void togli_prese_e_riconta(Contesto& ctx) {
+  Stato& s = ctx.s;
+  s.somma_tavolo = 0;
+  for (int r = 1; r <= s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0) continue;
+      if (selezionata(ctx, id))
+        s.tavolo(c, r) = 0;
+      else
+        s.somma_tavolo += valore(id);
+    }
+  s.posti_vuoti = std::max(0, POSTI - carte_sul_tavolo(ctx));
+}
+
+void conta_scopa(Contesto& ctx) {
+  Stato& s = ctx.s;
+  if (s.posti_vuoti != POSTI || s.giocate == s.giocate_per_mano()) return;
+  const int e = elemento_coppia(s.turno);
+  const int k = ++s.scope_coppia[e];
+  const Rettangolo r = layout::carta_scopa(s, e, k);
+  dipingi_carta(ctx, s.carta_giocata, r.left, r.top);
+  ctx.esito.scopa = true;
+}
+
+void prepara_esito(Contesto& ctx) {
+  const Stato& s = ctx.s;
+  EsitoMossa& esito = ctx.esito;
+  esito = EsitoMossa{};
+  esito.seggio = s.turno;
+  esito.carta = s.carta_giocata;
+  esito.posto = s.fine_mano ? 0 : s.posto_scelto;
+  esito.num_prese = s.num_da_prendere;
+  for (int i = 1; i <= s.num_da_prendere; ++i) esito.prese[i] = s.carte_mossa[i];
+}
+
+}  // namespace
+
+int carte_sul_tavolo(const Contesto& ctx) {
+  int n = 0;
+  for (int r = 1; r <= ctx.s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c) n += ctx.s.tavolo(c, r) != 0;
+  return n;
+}
+
+void muovicarte(Contesto& ctx) {
+  Stato& s = ctx.s;
+  Finestra& finestra = ctx.p.finestra;
+  finestra.abilita(VoceMenu::game_rate, false);
+  prepara_esito(ctx);
+  if (s.posti_vuoti == POSTI && s.fine_mano) {
+    finestra.abilita(VoceMenu::game_rate, true);
+    return;
+  }
+  if (s.num_da_prendere != 0) {
+    anima_presa(ctx);
+    prenota_prese(s);
+  } else {
+    posa(ctx);
+  }
+  togli_prese_e_riconta(ctx);
+  conta_scopa(ctx);
+  for (int i = 1; i <= s.num_da_prendere; ++i) s.carte_mossa[i] = 0;
+  finestra.abilita(VoceMenu::game_rate, true);
+  finestra.visibile(Controllo::led, false);
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/movimento.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/immagini.h"
+#include "table/disegno.h"
+#include "tavolo_prova.h"
+
+namespace cartavolo {
+namespace {
+
+using namespace prova;
+
+// Seat `turno` shows `carta` at the played-card spot and takes `prese` (the
+// cards get their capture mark, as the players leave them).
+void prepara_presa(Banco& b, int turno, int carta, std::initializer_list<int> prese) {
+  Stato& s = b.s;
+  s.turno = turno;
+  s.carta_giocata = carta;
+  const Rettangolo spot = layout::carta_giocata(s);
+  s.carta[carta].sposta(spot.left, spot.top);
+  s.num_da_prendere = 0;
+  for (int id : prese) {
+    segna_presa(b.ctx, id);
+    const int k = ++s.num_da_prendere;
+    s.carte_mossa[k] = id;
+    s.x_mossa[k] = static_cast<int>(std::lrint(s.carta[id].left));
+    s.y_mossa[k] = static_cast<int>(std::lrint(s.carta[id].top));
+  }
+}
+
+TEST(Muovicarte, HumanTeamCaptureIsBookedPlayedCardFirstAndSweeps) {
+  for (int giocate : {5, 36}) {
+    Banco b(1);
+    b.tavolo({{1, 2, D(3)}, {3, 1, C(4)}});
+    prepara_presa(b, 1, S(7), {C(4), D(3)});
+    b.s.giocate = giocate;
+    muovicarte(b.ctx);
+    const Stato& s = b.s;
+    ASSERT_EQ(s.num_prese, 3);
+    EXPECT_EQ(s.carte_prese[1], S(7));
+    EXPECT_EQ(s.carte_prese[2], C(4));
+    EXPECT_EQ(s.carte_prese[3], D(3));
+    EXPECT_EQ(s.ultimo_presa, 1);
+    EXPECT_EQ(s.posti_vuoti, 12);
+    EXPECT_EQ(s.somma_tavolo, 0);
+    EXPECT_EQ(s.tavolo(1, 2) + s.tavolo(3, 1), 0);
+    EXPECT_EQ(s.carte_mossa[1], 0);
+    // A sweep on the hand's last play is not counted.
+    const bool scopa = giocate != 36;
+    EXPECT_EQ(s.scope_coppia[0], scopa ? 1 : 0);
+    EXPECT_EQ(b.ctx.esito.scopa, scopa);
+    if (scopa) {
+      const Rettangolo r = layout::carta_scopa(s, 0, 1);
+      EXPECT_EQ(s.carta[S(7)].left, r.left);
+      EXPECT_EQ(s.carta[S(7)].top, r.top);
+    }
+    EXPECT_FALSE(b.ph.finestra.visibile(Controllo::led));
+    EXPECT_TRUE(b.ph.finestra.abilitata(VoceMenu::game_rate));
+  }
+}
+
+TEST(Muovicarte, OtherTeamCaptureLeavesTheRestAndBooksNothing) {
+  Banco b(2);
+  b.tavolo({{1, 1, D(2)}, {2, 1, C(9)}, {3, 1, B(5)}});
+  prepara_presa(b, 2, S(9), {C(9)});
+  b.s.giocate = 10;
+  muovicarte(b.ctx);
+  EXPECT_EQ(b.s.num_prese, 0);
+  EXPECT_EQ(b.s.ultimo_presa, 2);
+  EXPECT_EQ(b.s.posti_vuoti, 10);
+  EXPECT_EQ(b.s.somma_tavolo, 7);
+  EXPECT_EQ(b.s.scope_coppia[2], 0);
+  // The second sweep of a team stands a tenth of a card higher than the first.
+  EXPECT_EQ(layout::carta_scopa(b.s, 2, 2).top, layout::carta_scopa(b.s, 2, 1).top - 14);
+  EXPECT_EQ(layout::carta_scopa(b.s, 2, 1).left, b.s.x_mazzetto[2] - 80);
+}
+
+TEST(Muovicarte, LayDrawsRowThenColumnUntilThePlaceIsFree) {
+  Banco b(3);
+  b.tavolo({{1, 1, D(2)}});
+  Stato& s = b.s;
+  s.turno = 3;
+  s.carta_giocata = C(6);
+  s.num_da_prendere = 0;
+  // (row 1, column 1) is taken; then (row 2, column 4).
+  b.estrazioni({0.1, 0.1, 0.5, 0.9});
+  muovicarte(b.ctx);
+  EXPECT_EQ(b.casuale.usati(), 4u);
+  EXPECT_EQ(s.tavolo(4, 2), C(6));
+  EXPECT_EQ(s.posti_vuoti, 10);
+  EXPECT_EQ(s.somma_tavolo, 8);
+  const Rettangolo r = layout::posto_griglia(s, 4, 2);
+  EXPECT_EQ(s.carta[C(6)].left, r.left);
+  EXPECT_EQ(b.ctx.esito.colonna, 4);
+  EXPECT_EQ(b.ctx.esito.riga, 2);
+}
+
+TEST(Muovicarte, AFullTableGrowsByARowAndASweepNeedsItEmptyToo) {
+  Banco b(4);
+  // Twelve cards of ranks 2, 3 and 4: an ace takes nothing.
+  b.tavolo({D(2), C(2), B(2), S(2), D(3), C(3), B(3), S(3), D(4), C(4), B(4), S(4)});
+  Stato& s = b.s;
+  s.carta_giocata = S(1);
+  s.num_da_prendere = 0;
+  muovicarte(b.ctx);  // no draw is scripted: any draw would throw
+  EXPECT_TRUE(b.ctx.esito.oltre_griglia);
+  EXPECT_EQ(s.tavolo(1, 4), S(1));
+  EXPECT_EQ(s.tavolo.righe(), 4);
+  EXPECT_EQ(s.posti_vuoti, 0);
+  EXPECT_EQ(s.somma_tavolo, 37);
+
+  // Taking the twelve leaves the ace: no sweep.
+  prepara_presa(b, 4, D(10), {D(2), C(2), B(2), S(2), D(3), C(3), B(3), S(3), D(4), C(4)});
+  b.s.giocate = 20;
+  muovicarte(b.ctx);
+  EXPECT_EQ(s.posti_vuoti, 9);
+  EXPECT_EQ(s.scope_coppia[2], 0);
+}
+
+TEST(Muovicarte, EndOfHandCollectsForTheLastCapturerWithoutTheAnchorTwice) {
+  Banco b(3);
+  b.tavolo({{2, 1, D(5)}, {3, 3, C(1)}});
+  Stato& s = b.s;
+  s.fine_mano = true;
+  s.giocate = 36;
+  s.turno = s.ultimo_presa = 3;
+  s.num_da_prendere = 2;
+  s.carte_mossa[1] = D(5);
+  s.carte_mossa[2] = C(1);
+  s.carta_giocata = D(5);
+  muovicarte(b.ctx);
+  ASSERT_EQ(s.num_prese, 2);
+  EXPECT_EQ(s.carte_prese[1], D(5));
+  EXPECT_EQ(s.carte_prese[2], C(1));
+  EXPECT_EQ(s.scope_coppia[0], 0);
+}
+
+TEST(Muovicarte, EndOfHandWithAnEmptyTableMovesNothing) {
+  Banco b(2);
+  Stato& s = b.s;
+  s.fine_mano = true;
+  s.num_da_prendere = 0;
+  const long long prima = b.ph.ciclo.adesso_ms();
+  muovicarte(b.ctx);
+  EXPECT_EQ(b.ph.ciclo.adesso_ms(), prima);
+  EXPECT_TRUE(b.superficie.pitture.empty());
+  EXPECT_TRUE(b.ph.finestra.abilitata(VoceMenu::game_rate));
+}
+
+TEST(Muovicarte, TheCaptureAnimationEndsWithOneBackOnThePile) {
+  Banco b(2);
+  b.tavolo({{1, 1, D(2)}, {2, 1, D(6)}});
+  prepara_presa(b, 2, C(2), {D(2)});
+  b.s.giocate = 3;
+  b.superficie.dimentica();
+  muovicarte(b.ctx);
+  const auto& ultima = b.superficie.pitture.back();
+  EXPECT_EQ(ultima.immagine, IMG_DORSOV);
+  EXPECT_EQ(ultima.x, b.s.x_mazzetto[2]);
+  EXPECT_EQ(ultima.y, b.s.y_mazzetto);
+  // The outer back, 10 units right of team 2's pile, is wiped.
+  const auto& pulizia = b.superficie.riempimenti.back();
+  EXPECT_EQ(pulizia.x1, b.s.x_mazzetto[2] + 80 + 1);
+  EXPECT_EQ(pulizia.x2, b.s.x_mazzetto[2] + 80 + 10);
+}
+
+}  // namespace
+}  // namespace cartavolo

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/partita.h"
+
+#include <gtest/gtest.h>
+
+#include "game/contesto.h"
+#include "game/stadi_di_base.h"
+#include "platform/headless/headless.h"
+
+namespace cartavolo {
+namespace {
+
+// The base stages, with a partner of the test's choice, hands that end at
+// once and a score sheet that answers from a script, then quits.
+class StadiProva : public StadiDiBase {
+ public:
+  void pannello_partner(Contesto& ctx) override {
+    ++pannelli;
+    ctx.s.partner = partner;
+    ctx.s.partner_confermato = true;
+  }
+  void gioca_mano(Contesto&) override { ++mani; }
+  void punteggio(Contesto& ctx) override {
+    righe.push_back(ctx.s.riga_punteggio);
+    if (risposte.empty()) throw Uscita{};
+    ctx.s.fine_partita = risposte.front();
+    risposte.erase(risposte.begin());
+  }
+  void registra_partita(Contesto&) override { ++registrate; }
+
+  int partner = 3;
+  std::vector<bool> risposte;  // true: "Nuova Partita"
+  int pannelli = 0, mani = 0, registrate = 0;
+  std::vector<int> righe;
+};
+
+struct Avvio {
+  explicit Avvio(double larghezza_px = 1280, double altezza_px = 1024)
+      : ph(1, larghezza_px, altezza_px), ctx(ph.piattaforma()) {}
+  PiattaformaHeadless ph;
+  Contesto ctx;
+};
+
+TEST(Avvio, ScreenSizeQuestionAtTheLimits) {
+  struct Caso {
+    double larghezza_twips, altezza_twips;
+    bool domanda;
+  };
+  for (const Caso& c : {Caso{15360, 10850, false}, Caso{15359, 10850, true},
+                        Caso{15360, 10849, true}}) {
+    PiattaformaHeadless ph;
+    FinestraHeadless finestra(c.larghezza_twips, c.altezza_twips);
+    finestra.risposta_si = false;
+    Piattaforma p = ph.piattaforma();
+    Contesto ctx(Piattaforma{p.superficie, p.ciclo, p.suoni, finestra, p.casuale, p.casuale_mazzo});
+    StadiProva stadi;
+    if (c.domanda) {
+      EXPECT_THROW(avvio(ctx, stadi), Uscita);
+      ASSERT_EQ(finestra.domande.size(), 1u);
+      EXPECT_EQ(finestra.domande[0], DOMANDA_SCHERMO);
+      EXPECT_FALSE(finestra.mostrata);
+    } else {
+      EXPECT_THROW(avvio(ctx, stadi), Uscita);  // the scripted score sheet quits
+      EXPECT_TRUE(finestra.domande.empty());
+      EXPECT_TRUE(finestra.mostrata);
+    }
+  }
+}
+
+TEST(Avvio, DefaultsMenusAndTheFirstDeal) {
+  Avvio a;
+  StadiDiBase stadi;
+  // After the deal the base stages wait for the hand; headless that wait never ends.
+  EXPECT_THROW(avvio(a.ctx, stadi), AttesaSenzaFine);
+  const Stato& s = a.ctx.s;
+  const FinestraHeadless& f = a.ph.finestra;
+  EXPECT_EQ(s.nomi[1], "Player");
+  EXPECT_EQ(s.velocita, 20);
+  EXPECT_EQ(s.carte_in_mano, 9);
+  EXPECT_EQ(s.punti_vittoria, 11);
+  EXPECT_EQ(s.nomi_coppia[1], "Player-Maria");
+  EXPECT_EQ(s.nomi_coppia[2], "Matteo-Carlo");
+  EXPECT_TRUE(f.spuntata(VoceMenu::tipogioco0));
+  EXPECT_TRUE(f.spuntata(VoceMenu::score1));
+  EXPECT_TRUE(f.spuntata(VoceMenu::velocita2));
+  // Once the first match starts the variant is fixed and only the chosen
+  // match length stays available.
+  EXPECT_FALSE(f.abilitata(VoceMenu::tipogioco0));
+  EXPECT_FALSE(f.abilitata(VoceMenu::tipogioco2));
+  EXPECT_TRUE(f.abilitata(VoceMenu::score1));
+  EXPECT_FALSE(f.abilitata(VoceMenu::score2));
+  EXPECT_FALSE(f.visibile(Controllo::avviso));
+  EXPECT_FALSE(f.visibile(Controllo::lbl_right));
+  EXPECT_EQ(s.dorsoo.left, 15000);
+  // The deal happened: every seat holds nine cards, four lie in row 2.
+  for (int c = 1; c <= 4; ++c) EXPECT_NE(s.tavolo(c, 2), 0);
+  for (int seggio = 1; seggio <= 4; ++seggio) EXPECT_NE(s.mani(9, seggio), 0);
+  EXPECT_EQ(s.turno, seggio_dopo(s.cartaio));
+}
+
+TEST(Avvio, AChosenPartnerSitsOppositeTheHuman) {
+  Avvio a;
+  StadiProva stadi;
+  stadi.partner = 4;  // Carlo
+  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
+  const Stato& s = a.ctx.s;
+  EXPECT_EQ(s.nomi[3], "Carlo");
+  EXPECT_EQ(s.nomi[4], "Maria");
+  EXPECT_EQ(s.nomi_coppia[1], "Player-Carlo");
+  EXPECT_EQ(s.nomi_coppia[2], "Matteo-Maria");
+}
+
+TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {
+  Avvio a;
+  StadiProva stadi;
+  stadi.risposte = {false, true, false};  // Continua, Nuova Partita, Continua
+  a.ctx.s.punti_coppia1 = 5;
+  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
+  EXPECT_EQ(stadi.mani, 4);
+  EXPECT_EQ(stadi.righe, (std::vector<int>{0, 10, 0, 10}));
+  EXPECT_EQ(stadi.registrate, 1);
+  EXPECT_EQ(stadi.pannelli, 2);  // the match start and after "Nuova Partita"
+  EXPECT_EQ(a.ctx.s.punti_coppia1, 0);
+}
+
+}  // namespace
+}  // namespace cartavolo

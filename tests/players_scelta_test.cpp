@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing a capture, the sweep risk and the card to lay.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "players/regole_presa.h"
+#include "players/scelta_presa.h"
+#include "players/scelta_scarto.h"
+#include "table/colori.h"
+#include "table/disegno.h"
+#include "tests/tavolo_prova.h"
+
+namespace cartavolo {
+namespace {
+
+using namespace prova;
+
+// Hand slots of the sum options in list order, and their first table card.
+std::vector<std::array<int, 2>> ordine(const Stato& s) {
+  std::vector<std::array<int, 2>> v;
+  for (const OpzioneSomma& o : s.opzioni.somme) v.push_back({o.posto, o.carte[0]});
+  return v;
+}
+
+TEST(OrdSettantaSomme, BestPrimieraCardFirstStableOtherwise) {
+  struct Caso {
+    const char* nome;
+    std::vector<int> tavolo, mano;
+    std::vector<std::array<int, 2>> trovato, ordinato;
+  };
+  const std::vector<Caso> casi = {
+      {"the 7 before the 5",
+       {D(2), D(3), D(4)},
+       {C(5), C(7)},
+       {{1, D(2)}, {2, D(3)}},
+       {{2, D(3)}, {1, D(2)}}},
+      {"the horse before the king",
+       {D(4), C(5), D(6)},
+       {S(10), B(9)},
+       {{1, D(4)}, {2, D(4)}},
+       {{2, D(4)}, {1, D(4)}}},
+      // The king's 1 + 5 + 4, then the six's 1 + 5 and 2 + 4: the six moves
+      // ahead with its two sums in the order found.
+      {"one card's sums keep their order",
+       {D(1), B(5), D(2), D(4)},
+       {S(10), C(6)},
+       {{1, D(1)}, {2, D(1)}, {2, D(2)}},
+       {{2, D(1)}, {2, D(2)}, {1, D(1)}}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b(2, static_cast<int>(c.mano.size()));
+    int i = 0;
+    for (int id : c.tavolo) {
+      b.metti(i % COLONNE + 1, 1, id);
+      ++i;
+    }
+    int slot = 0;
+    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
+    cerca_prese(b.ctx);
+    ASSERT_EQ(ordine(b.s), c.trovato);
+    ord_settanta_somme(b.s);
+    EXPECT_EQ(ordine(b.s), c.ordinato);
+    // Records travel whole.
+    for (const OpzioneSomma& o : b.s.opzioni.somme) {
+      int somma = 0;
+      for (int k = 0; k < o.n; ++k) somma += valore(o.carte[k]);
+      EXPECT_EQ(somma, valore(b.s.mani(o.posto, 2)));
+    }
+  }
+}
+
+TEST(SceltaUguale, TakesTheSlotsOwnFirstOptionAndMarksIt) {
+  Banco b(2, 2);
+  // Two threes on the table; the first in reading order is the one in row 1.
+  b.tavolo({{1, 2, D(5)}, {2, 2, C(3)}, {4, 1, B(3)}}).mano(2, {S(5), S(3)});
+  cerca_prese(b.ctx);
+  ASSERT_EQ(b.s.opzioni.num_uguali(), 3);
+  ASSERT_EQ(b.s.opzioni.uguali[0].posto, 1);  // option 1 is the 5's
+  b.s.carta[B(3)].sposta(200.5, 171.5);       // halves round to even
+  b.s.posto_scelto = 2;
+  scelta_uguale(b.ctx);
+  EXPECT_EQ(b.s.carta_giocata, S(3));
+  EXPECT_EQ(b.s.valore_giocata, 3);
+  EXPECT_EQ(b.s.num_da_prendere, 1);
+  EXPECT_EQ(b.s.carte_mossa[1], B(3));
+  EXPECT_EQ(b.s.x_mossa[1], 200);
+  EXPECT_EQ(b.s.y_mossa[1], 172);
+  EXPECT_TRUE(selezionata(b.ctx, B(3)));
+  EXPECT_FALSE(selezionata(b.ctx, C(3)));
+  EXPECT_FALSE(selezionata(b.ctx, D(5)));
+  ASSERT_EQ(b.superficie.contorni.size(), 1u);
+  const auto& r = b.superficie.contorni[0];
+  EXPECT_EQ(r.c, colori::segno_presa);
+  EXPECT_DOUBLE_EQ(r.x1, 202.5);
+  EXPECT_DOUBLE_EQ(r.y1, 173.5);
+  EXPECT_DOUBLE_EQ(r.x2, 200.5 + 80 - 2);
+  EXPECT_DOUBLE_EQ(r.y2, 171.5 + 140 - 2);
+}
+
+TEST(SceltaSomme, PlaysOptionOnesCardWhateverTheSlotWas) {
+  Banco b(2, 3);
+  b.tavolo({D(2), C(3), B(4)}).mano(2, {S(5), S(1), S(7)});
+  b.s.carta[C(3)].sposta(301.5, 170);
+  cerca_prese(b.ctx);
+  ord_settanta_somme(b.s);
+  b.s.posto_scelto = 2;
+  scelta_somme(b.ctx);
+  EXPECT_EQ(b.s.posto_scelto, 3);
+  EXPECT_EQ(b.s.carta_giocata, S(7));
+  EXPECT_EQ(b.s.valore_giocata, 7);
+  ASSERT_EQ(b.s.num_da_prendere, 2);
+  EXPECT_EQ(b.prese(), (std::vector<int>{C(3), B(4)}));
+  EXPECT_EQ(b.s.x_mossa[1], 302);
+  EXPECT_EQ(b.s.x_mossa[2], std::lrint(b.s.carta[B(4)].left));
+  EXPECT_EQ(b.s.y_mossa[2], std::lrint(b.s.carta[B(4)].top));
+  EXPECT_TRUE(selezionata(b.ctx, C(3)));
+  EXPECT_TRUE(selezionata(b.ctx, B(4)));
+  EXPECT_FALSE(selezionata(b.ctx, D(2)));
+  EXPECT_EQ(b.superficie.contorni.size(), 2u);
+}
+
+TEST(FraLeOpzioni, FindsTheSlotInEitherList) {
+  Banco b(2, 3);
+  b.tavolo({D(2), C(3)}).mano(2, {S(5), S(3), S(9)});
+  cerca_prese(b.ctx);
+  struct Caso {
+    int posto;
+    bool uguale, somma;
+  };
+  for (const Caso& c :
+       {Caso{0, false, false}, Caso{1, false, true}, Caso{2, true, false}, Caso{3, false, false}}) {
+    b.s.posto_scelto = c.posto;
+    EXPECT_EQ(fra_le_uguali(b.s), c.uguale) << c.posto;
+    EXPECT_EQ(fra_le_somme(b.s), c.somma) << c.posto;
+  }
+}
+
+// Table 6, 2, 5 (13): taking the 6 leaves 7.
+TEST(RischioScopa, EqualCaptureJudgesOptionOneOnly) {
+  struct Caso {
+    const char* nome;
+    std::vector<int> mano, gioca3, gioca4;
+    int atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"no 7 in hand, two played",
+       {S(6), C(9), B(8)},
+       {G(D(7)), C(1), C(2)},
+       {G(C(7)), B(1), B(2)},
+       RISCHIOSO},
+      {"one 7 in hand, two played",
+       {S(6), S(7), B(8)},
+       {G(D(7)), C(1), C(2)},
+       {G(C(7)), B(1), B(2)},
+       RISCHIOSO},
+      {"one 7 in hand, three played",
+       {S(6), S(7), B(8)},
+       {G(D(7)), C(1), C(2)},
+       {G(C(7)), G(B(7)), B(2)},
+       SICURO},
+      // The 5 would leave 8, every 8 known: it is not judged.
+      {"option 2 safe, option 1 risky",
+       {S(6), C(5), B(8)},
+       {G(D(8)), C(1), C(2)},
+       {G(C(8)), G(S(8)), B(2)},
+       RISCHIOSO},
+      {"option 1 safe, option 2 risky",
+       {S(6), C(5), S(7)},
+       {G(D(7)), C(1), C(2)},
+       {G(C(7)), G(B(7)), B(2)},
+       SICURO},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b(2, 3);
+    b.tavolo({D(6), C(2), B(5)});
+    int slot = 0;
+    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
+    slot = 0;
+    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
+    slot = 0;
+    for (int id : c.gioca4) b.s.mani(++slot, 4) = static_cast<std::uint8_t>(id);
+    cerca_prese(b.ctx);
+    ASSERT_GE(b.s.opzioni.num_uguali(), 1);
+    EXPECT_EQ(rischio_scopa_uguale(b.s), c.atteso);
+  }
+  Banco vuoto(2, 1);
+  vuoto.tavolo({D(6)}).mano(2, {C(5)});
+  cerca_prese(vuoto.ctx);
+  EXPECT_EQ(rischio_scopa_uguale(vuoto.s), SICURO);
+}
+
+TEST(RischioScopa, SumCapturesInListOrder) {
+  struct Caso {
+    const char* nome;
+    std::vector<int> tavolo, mano, gioca3;
+    int atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"one option leaving 12",
+       {D(2), C(3), B(4), D(8)},
+       {S(5), C(8), B(1)},
+       {C(1), C(2), C(4)},
+       SICURO},
+      {"one option leaving 4, no four known",
+       {D(2), C(3), B(4)},
+       {S(5), C(8), B(1)},
+       {C(1), C(2), C(6)},
+       RISCHIOSO},
+      {"one option leaving 4, every other four known",
+       {D(2), C(3), B(4)},
+       {S(5), S(4), B(1)},
+       {G(C(4)), G(D(4)), C(6)},
+       RISCHIOSO},
+      // King: 1 + 1 + 8 leaves 3. Two: 1 + 1 leaves 11.
+      {"leaves 3 with two threes known, then 11",
+       {D(1), C(1), D(8), B(3)},
+       {S(10), S(2), B(7)},
+       {G(D(3)), G(C(3)), C(6)},
+       SICURO},
+      {"leaves 3 with one three known",
+       {D(1), C(1), D(8), B(3)},
+       {S(10), S(2), B(7)},
+       {G(D(3)), C(4), C(6)},
+       RISCHIOSO},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b(2, 3);
+    int i = 0;
+    for (int id : c.tavolo) {
+      b.metti(i % COLONNE + 1, 2, id);
+      ++i;
+    }
+    int slot = 0;
+    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
+    slot = 0;
+    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
+    cerca_prese(b.ctx);
+    ASSERT_GE(b.s.opzioni.num_somme(), 1);
+    EXPECT_EQ(rischio_scopa_somme(b.s), c.atteso);
+  }
+}
+
+TEST(OrdMassimo, SortsCountsStablyWithTheirRanks) {
+  std::array<int, 11> note{0, 1, 0, 3, 1, 0, 2, 4, 1, 0, 1};
+  std::array<int, 11> ordine{};
+  ord_massimo(note, ordine);
+  EXPECT_EQ(note, (std::array<int, 11>{0, 0, 0, 0, 1, 1, 1, 1, 2, 3, 4}));
+  EXPECT_EQ(ordine, (std::array<int, 11>{0, 2, 5, 9, 1, 4, 8, 10, 6, 3, 7}));
+}
+
+TEST(CartaSuVuoto, LaysTheBestCoveredRankThatCannotCapture) {
+  struct Caso {
+    const char* nome;
+    std::vector<int> tavolo, mano, gioca3;
+    int posto;
+  };
+  const std::vector<Caso> casi = {
+      {"empty table: the 7, two more played", {}, {D(3), C(7), S(10)}, {G(D(7)), G(B(7)), C(1)}, 2},
+      {"counts tied: the higher rank", {}, {D(4), C(9), G(S(1))}, {C(1), C(2), C(3)}, 2},
+      {"two of the rank: the higher slot", {}, {D(5), C(9), B(5)}, {C(1), C(2), C(3)}, 3},
+      // The 7 would take the 7; of the 3 and the king (one known each) the
+      // king comes first.
+      {"best covered captures: the next rank",
+       {B(7)},
+       {D(3), C(7), S(10)},
+       {G(D(7)), G(S(7)), C(1)},
+       3},
+      {"every card captures", {B(3), D(7)}, {D(3), C(7), G(S(10))}, {C(1), C(2), C(4)}, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b(2, 3);
+    int i = 0;
+    for (int id : c.tavolo) {
+      b.metti(i % COLONNE + 1, 2, id);
+      ++i;
+    }
+    int slot = 0;
+    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
+    slot = 0;
+    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
+    cerca_prese(b.ctx);
+    b.s.num_da_prendere = 7;
+    carta_su_vuoto(b.s);
+    EXPECT_EQ(b.s.posto_scelto, c.posto);
+    EXPECT_EQ(b.s.num_da_prendere, 0);
+    if (c.posto > 0) {
+      EXPECT_EQ(b.s.carta_giocata, c.mano[c.posto - 1]);
+      EXPECT_EQ(b.s.valore_giocata, valore(c.mano[c.posto - 1]));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cartavolo

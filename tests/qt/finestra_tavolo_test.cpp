@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real table window, offscreen: start-up, the deal painted on the cloth,
+// quitting from inside a wait, and the game refusing missing card pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+
+#include "game/contesto.h"
+#include "game/partita.h"
+#include "game/stadi_di_base.h"
+#include "platform/headless/headless.h"
+#include "platform/qt/ciclo_eventi_qt.h"
+#include "platform/qt/immagini_svg.h"
+#include "table/colori.h"
+#include "table/finestra_tavolo_qt.h"
+#include "table/layout.h"
+
+namespace cartavolo {
+namespace {
+
+QString cartella_carte() { return QCoreApplication::applicationDirPath() + "/carte"; }
+
+// Answers the next message box as soon as it is open.
+void rispondi(QMessageBox::StandardButton risposta) {
+  QTimer::singleShot(0, [risposta] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(risposta)->click();
+  });
+}
+
+class FinestraTavoloTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString errore;
+    ASSERT_TRUE(immagini.carica(cartella_carte(), errore)) << errore.toStdString();
+    finestra = std::make_unique<FinestraTavolo>(immagini);
+  }
+  bool schermo_piccolo() const {
+    return finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850;
+  }
+  // The pixels of card `immagine` as the surface paints it over the cloth at r.
+  QImage attesa(int immagine, const Rettangolo& r) {
+    const QSize d(std::lround(r.left + r.width) - std::lround(r.left),
+                  std::lround(r.top + r.height) - std::lround(r.top));
+    QImage img(d, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(colori::panno));
+    QPainter(&img).drawImage(0, 0, immagini.immagine(immagine, d));
+    return img;
+  }
+  QImage dipinta(const Rettangolo& r, QSize d) {
+    return finestra->superficie().immagine().copy(
+        QRect(QPoint(std::lround(r.left), std::lround(r.top)), d));
+  }
+
+  ImmaginiSvg immagini;
+  std::unique_ptr<FinestraTavolo> finestra;
+};
+
+TEST_F(FinestraTavoloTest, StartUpAndDealPaintTheTable) {
+  CicloVirtuale ciclo;
+  SuoniMuti suoni;
+  CasualeSeme casuale(5), mazzo(6);
+  Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  StadiDiBase stadi;
+  if (schermo_piccolo()) rispondi(QMessageBox::Yes);
+  // After the deal the loop waits for the hand; on the headless clock that wait
+  // has nothing to wait for.
+  EXPECT_THROW(avvio(ctx, stadi), AttesaSenzaFine);
+
+  const Stato& s = ctx.s;
+  EXPECT_TRUE(finestra->isVisible());
+  EXPECT_EQ(finestra->windowTitle(), "Lumarvento - Cartavolo");
+  EXPECT_EQ(suoni.carte, 40);
+  EXPECT_EQ(s.nomi_coppia[1], "Player-Maria");
+
+  // Bare cloth between the left hand's name and the grid.
+  EXPECT_EQ(ctx.p.superficie.pixel(s.x_tavolo - 10, s.centro_y), colori::panno);
+  // The four table cards face up in row 2, each painted where the grid says.
+  for (int c = 1; c <= 4; ++c) {
+    const Rettangolo r = layout::posto_griglia(s, c, 2);
+    const QImage card = attesa(s.tavolo(c, 2), r);
+    EXPECT_EQ(dipinta(r, card.size()), card) << "column " << c;
+  }
+  // The top right quarter of the human's last card, and of Maria's last back,
+  // which no other card covers even on the small offscreen screen.
+  auto meta_destra = [](const QImage& img) {
+    return img.copy(img.width() / 2, 0, img.width() - img.width() / 2, img.height() / 2);
+  };
+  const Rettangolo ultima = layout::carta_mano(s, 1, 9);
+  const QImage faccia = attesa(s.mani(9, 1), ultima);
+  EXPECT_EQ(meta_destra(dipinta(ultima, faccia.size())), meta_destra(faccia));
+  const Rettangolo dorso = layout::carta_mano(s, 3, 9);
+  const QImage retro = attesa(IMG_DORSOV, dorso);
+  EXPECT_EQ(meta_destra(dipinta(dorso, retro.size())), meta_destra(retro));
+
+  EXPECT_TRUE(finestra->voce(VoceMenu::tipogioco0)->isChecked());
+  EXPECT_FALSE(finestra->voce(VoceMenu::tipogioco0)->isEnabled());
+  EXPECT_TRUE(finestra->voce(VoceMenu::score1)->isChecked());
+  EXPECT_TRUE(finestra->voce(VoceMenu::velocita2)->isChecked());
+  EXPECT_TRUE(finestra->voce(VoceMenu::game_rate)->isEnabled());
+}
+
+TEST_F(FinestraTavoloTest, SmallScreenAnsweredNoEndsTheProgram) {
+  if (!schermo_piccolo()) GTEST_SKIP() << "the offscreen screen is large enough";
+  CicloVirtuale ciclo;
+  SuoniMuti suoni;
+  CasualeSeme casuale(1), mazzo(2);
+  Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  StadiDiBase stadi;
+  rispondi(QMessageBox::No);
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);
+  EXPECT_FALSE(finestra->isVisible());
+}
+
+TEST_F(FinestraTavoloTest, CloseBoxEndsTheGameFromInsideAWait) {
+  CicloEventiQt ciclo;
+  finestra->alla_chiusura = [&ciclo] { ciclo.chiudi(); };
+  SuoniMuti suoni;
+  CasualeSeme casuale(1), mazzo(2);
+  Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  StadiDiBase stadi;
+  if (schermo_piccolo()) rispondi(QMessageBox::Yes);
+  // The close arrives while the deal pauses between cards.
+  QTimer::singleShot(0, finestra.get(), [this] {
+    QTimer::singleShot(0, finestra.get(), [this] { finestra->close(); });
+  });
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);
+  EXPECT_LT(suoni.carte, 40);
+  EXPECT_TRUE(ciclo.chiuso());
+}
+
+TEST(CartePittura, MissingPictureIsNamedAndTheGameExitsWithStatus1) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("carte"));
+  for (int i = 1; i <= NUM_IMMAGINI; ++i) {
+    if (i == 17) continue;
+    const QString nome = QString::fromStdString(file_immagine(i));
+    ASSERT_TRUE(QFile::copy(cartella_carte() + "/" + nome, dir.path() + "/carte/" + nome));
+  }
+  ImmaginiSvg immagini;
+  QString errore;
+  EXPECT_FALSE(immagini.carica(dir.path() + "/carte", errore));
+  EXPECT_TRUE(errore.contains("carte/17.svg")) << errore.toStdString();
+
+  const QString gioco = dir.path() + "/cartavolo";
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/cartavolo", gioco));
+  QFile::setPermissions(gioco, QFile::permissions(gioco) | QFileDevice::ExeOwner);
+  QProcess processo;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_RUNTIME_DIR", dir.path());  // so that Qt has nothing else to say
+  processo.setProcessEnvironment(env);
+  processo.start(gioco, {});
+  ASSERT_TRUE(processo.waitForFinished(30000));
+  EXPECT_EQ(processo.exitCode(), 1);
+  const QString uscita = QString::fromUtf8(processo.readAllStandardError());
+  EXPECT_EQ(uscita.count('\n'), 1) << uscita.toStdString();
+  EXPECT_TRUE(uscita.contains("17.svg")) << uscita.toStdString();
+}
+
+}  // namespace
+}  // namespace cartavolo

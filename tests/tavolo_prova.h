@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A table to try the players on: a Contesto on the headless platform with the
+// layout of a 1024 x 768 window, a table, hands and names given by the test,
+// scripted random numbers and a surface that records what is painted.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "game/contesto.h"
+#include "platform/headless/headless.h"
+#include "players/combinazioni.h"
+#include "table/layout.h"
+
+namespace cartavolo::prova {
+
+// Card ids by suit and rank (10 = king): coins, cups, batons, swords.
+constexpr int D(int r) {
+  return r;
+}
+constexpr int C(int r) {
+  return 10 + r;
+}
+constexpr int B(int r) {
+  return 20 + r;
+}
+constexpr int S(int r) {
+  return 30 + r;
+}
+// A played hand slot.
+constexpr int G(int id) {
+  return id + GIOCATA;
+}
+
+// Keeps what the players paint and fill, in order.
+class SuperficieRegistro : public SuperficieNulla {
+ public:
+  struct Pittura {
+    int immagine;
+    double x, y, w, h;
+  };
+  struct Riempimento {
+    double x1, y1, x2, y2;
+    Colore c;
+  };
+  SuperficieRegistro() : SuperficieNulla(1024, 768) {}
+  bool disegna() const override { return true; }
+  void dipingi(int immagine, double x, double y, double w, double h) override {
+    pitture.push_back({immagine, x, y, w, h});
+  }
+  void riempi(double x1, double y1, double x2, double y2, Colore c) override {
+    riempimenti.push_back({x1, y1, x2, y2, c});
+  }
+  void contorno(double x1, double y1, double x2, double y2, Colore c) override {
+    contorni.push_back({x1, y1, x2, y2, c});
+  }
+  void dimentica() {
+    pitture.clear();
+    riempimenti.clear();
+    contorni.clear();
+  }
+  std::vector<Pittura> pitture;
+  std::vector<Riempimento> riempimenti;
+  std::vector<Riempimento> contorni;
+};
+
+// Hands out scripted numbers; with none scripted any draw throws, so a test
+// that expects no randomness fails loudly when a draw happens.
+class CasualeProva : public Casuale {
+ public:
+  double uniforme() override { return lista_->uniforme(); }
+  void riseme() override {}
+  void script(std::vector<double> numeri) { lista_ = std::make_unique<CasualeLista>(numeri); }
+  std::size_t usati() const { return lista_->usati(); }
+
+ private:
+  std::unique_ptr<CasualeLista> lista_ = std::make_unique<CasualeLista>(std::vector<double>{});
+};
+
+struct Posto {
+  int c, r, id;
+};
+
+class Banco {
+ public:
+  // A turn of seat `turno` with hands of `in_mano` slots.
+  explicit Banco(int turno = 2, int in_mano = 9)
+      : ctx(Piattaforma{superficie, ph.ciclo, ph.suoni, ph.finestra, casuale, *ph.casuale_mazzo}),
+        s(ctx.s) {
+    Trova_Combinazioni();
+    s.turno = turno;
+    s.carte_in_mano = in_mano;
+    s.nomi = {"", "Player", "Matteo", "Maria", "Carlo"};
+    s.larghezza_carta = 80;
+    s.altezza_carta = 140;
+    s.centro_x = 512;
+    s.centro_y = 384;
+    s.x_tavolo = 300;
+    s.y_tavolo = 170;
+    s.fattore_laterale = 1;
+    s.velocita = 20;
+    s.tipo_gioco = 0;
+    aggiorna();
+  }
+
+  // Lays ids in reading order from place (1, 1).
+  Banco& tavolo(std::initializer_list<int> ids) {
+    int i = 0;
+    for (int id : ids) {
+      metti(i % COLONNE + 1, i / COLONNE + 1, id);
+      ++i;
+    }
+    return *this;
+  }
+  Banco& tavolo(std::initializer_list<Posto> posti) {
+    for (const Posto& p : posti) metti(p.c, p.r, p.id);
+    return *this;
+  }
+  // A card at place (c, r), its picture element where the table draws it.
+  Banco& metti(int c, int r, int id) {
+    s.tavolo(c, r) = static_cast<std::uint8_t>(id);
+    s.tavolo.apri_riga(r);
+    const Rettangolo q = layout::posto_griglia(s, c, r);
+    s.carta[id].sposta(q.left, q.top);
+    aggiorna();
+    return *this;
+  }
+  // Slots 1.. of a seat; G(id) for a played slot.
+  Banco& mano(int seggio, std::initializer_list<int> ids) {
+    int slot = 0;
+    for (int id : ids) s.mani(++slot, seggio) = static_cast<std::uint8_t>(id);
+    return *this;
+  }
+  Banco& nome(const std::string& n) {
+    s.nomi[s.turno] = n;
+    return *this;
+  }
+  Banco& estrazioni(std::vector<double> numeri) {
+    casuale.script(std::move(numeri));
+    return *this;
+  }
+
+  // posti_vuoti over the twelve places, somma_tavolo over the whole grid.
+  void aggiorna() {
+    s.posti_vuoti = 0;
+    s.somma_tavolo = 0;
+    for (int r = 1; r <= RIGHE_MAX; ++r)
+      for (int c = 1; c <= COLONNE; ++c) {
+        const int id = s.tavolo(c, r);
+        if (id != 0) s.somma_tavolo += valore(id);
+        if (id == 0 && r <= RIGHE) ++s.posti_vuoti;
+      }
+  }
+
+  // The move left in the state: captured ids in move-list order.
+  std::vector<int> prese() const {
+    return {s.carte_mossa.begin() + 1, s.carte_mossa.begin() + 1 + s.num_da_prendere};
+  }
+
+  PiattaformaHeadless ph;
+  SuperficieRegistro superficie;
+  CasualeProva casuale;
+  Contesto ctx;
+  Stato& s;
+};
+
+// A plausible state in the middle of a classic hand, with seat `turno` (2..4)
+// to play: 36 cards dealt nine to a seat, some slots played, and a table of
+// cards taken from the four dealt to it and those played. Which cards are
+// missing from the table went to the piles.
+inline void stato_a_caso(Banco& b, std::mt19937_64& gen) {
+  Stato& s = b.s;
+  auto fino_a = [&gen](int n) { return std::uniform_int_distribution<int>(0, n)(gen); };
+  std::array<int, NUM_CARTE> mazzo;
+  for (int i = 0; i < NUM_CARTE; ++i) mazzo[i] = i + 1;
+  std::shuffle(mazzo.begin(), mazzo.end(), gen);
+
+  s.turno = 2 + fino_a(2);
+  s.carte_in_mano = 9;
+  static const char* const nomi[] = {"Matteo", "Maria", "Carlo", "Giulia"};
+  for (int seggio = 2; seggio <= 4; ++seggio) s.nomi[seggio] = nomi[fino_a(3)];
+
+  std::vector<int> visti(mazzo.begin() + 36, mazzo.end());  // the table's deal
+  for (int seggio = 1; seggio <= 4; ++seggio) {
+    const int giocate = seggio == s.turno ? fino_a(8) : fino_a(9);
+    std::array<int, 9> slot{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::shuffle(slot.begin(), slot.end(), gen);
+    for (int i = 1; i <= 9; ++i)
+      s.mani(i, seggio) = static_cast<std::uint8_t>(mazzo[(seggio - 1) * 9 + i - 1]);
+    for (int k = 0; k < giocate; ++k) {
+      visti.push_back(s.mani(slot[k], seggio));
+      s.mani(slot[k], seggio) += GIOCATA;
+    }
+  }
+
+  s.tavolo.svuota();
+  std::shuffle(visti.begin(), visti.end(), gen);
+  const int n_visti = static_cast<int>(visti.size());
+  // Mostly a few cards, sometimes none, sometimes a crowded table, and now and
+  // then a full one with cards laid past the twelve places.
+  const int caso = fino_a(19);
+  const int quante = std::min(n_visti, caso == 0  ? POSTI + 1 + fino_a(3)
+                                       : caso < 5 ? fino_a(12)
+                                                  : fino_a(5));
+  std::array<int, POSTI> posti;
+  for (int i = 0; i < POSTI; ++i) posti[i] = i;
+  std::shuffle(posti.begin(), posti.end(), gen);
+  for (int k = 0; k < quante; ++k) {
+    if (k < POSTI)
+      b.metti(posti[k] % COLONNE + 1, posti[k] / COLONNE + 1, visti[k]);
+    else
+      b.metti(k - POSTI + 1, RIGHE + 1, visti[k]);
+  }
+  b.aggiorna();
+  s.carta_giocata = s.valore_giocata = s.num_da_prendere = 0;
+}
+
+}  // namespace cartavolo::prova
