@@ -25,8 +25,12 @@ void mani(benchmark::State& stato, int variante) {
       benchmark::Counter(static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_ManiClassiche(benchmark::State& s) { mani(s, 0); }
-void BM_ManiSenzaCarteInTavola(benchmark::State& s) { mani(s, 2); }
+void BM_ManiClassiche(benchmark::State& s) {
+  mani(s, 0);
+}
+void BM_ManiSenzaCarteInTavola(benchmark::State& s) {
+  mani(s, 2);
+}
 BENCHMARK(BM_ManiClassiche);
 BENCHMARK(BM_ManiSenzaCarteInTavola);
 

@@ -12,13 +12,19 @@ constexpr int RE_DENARI = 10;
 // A played hand slot keeps its card as id + GIOCATA.
 constexpr int GIOCATA = 100;
 
-constexpr int seme(int id) { return (id - 1) / 10 + 1; }
+constexpr int seme(int id) {
+  return (id - 1) / 10 + 1;
+}
 constexpr int valore(int id) {
   const int r = id % 10;
   return r == 0 ? 10 : r;
 }
-constexpr bool denaro(int id) { return id >= 1 && id < 11; }
-constexpr bool settebello(int id) { return id == SETTEBELLO; }
+constexpr bool denaro(int id) {
+  return id >= 1 && id < 11;
+}
+constexpr bool settebello(int id) {
+  return id == SETTEBELLO;
+}
 
 // Primiera order of rank digits: 7, 6, ace, 5, 4, 3, 2, knave, horse, king ("0").
 inline constexpr char ORDINE_SETTANTA[] = "7615432890";
@@ -33,24 +39,39 @@ constexpr int preferenza_settanta(int cifra) {
 // Primiera value of a rank digit; anything but 0..9 is worth nothing.
 constexpr int valore_settanta(int cifra) {
   switch (cifra) {
-    case 7: return 21;
-    case 6: return 18;
-    case 1: return 16;
-    case 5: return 15;
-    case 4: return 14;
-    case 3: return 13;
-    case 2: return 12;
+    case 7:
+      return 21;
+    case 6:
+      return 18;
+    case 1:
+      return 16;
+    case 5:
+      return 15;
+    case 4:
+      return 14;
+    case 3:
+      return 13;
+    case 2:
+      return 12;
     case 8:
     case 9:
-    case 0: return 10;
-    default: return 0;
+    case 0:
+      return 10;
+    default:
+      return 0;
   }
 }
 
 // Seats play 1, 2, 3, 4, 1, ...
-constexpr int seggio_dopo(int s) { return s % 4 + 1; }
+constexpr int seggio_dopo(int s) {
+  return s % 4 + 1;
+}
 // Team arrays use element 0 for seats 1 and 3, element 2 for seats 2 and 4.
-constexpr int elemento_coppia(int s) { return s % 2 == 1 ? 0 : 2; }
-constexpr int coppia(int s) { return s % 2 == 1 ? 1 : 2; }
+constexpr int elemento_coppia(int s) {
+  return s % 2 == 1 ? 0 : 2;
+}
+constexpr int coppia(int s) {
+  return s % 2 == 1 ? 1 : 2;
+}
 
 }  // namespace cartavolo

@@ -30,7 +30,7 @@ struct EsitoMossa {
   int posto = 0;  // hand slot, 0 for the end-of-hand collection
   int num_prese = 0;
   std::array<int, MAX_MOSSA + 1> prese{};  // 1..num_prese, move-list order
-  int colonna = 0;  // where a laid card went; 0 for a capture
+  int colonna = 0;                         // where a laid card went; 0 for a capture
   int riga = 0;
   bool oltre_griglia = false;  // laid with all twelve places taken
   bool scopa = false;

@@ -84,16 +84,14 @@ void completa_prese(Stato& s) {
   s.contatore = contatore;
 }
 
+// A stable sort by rank: the same order the bubble passes leave, in fewer steps.
 void ord_crescente_carte(Stato& s, int seggio) {
-  bool scambiato = true;
-  while (scambiato) {
-    scambiato = false;
-    for (int i = 2; i <= s.carte_in_mano; ++i) {
-      if (valore(s.mani(i, seggio)) < valore(s.mani(i - 1, seggio))) {
-        std::swap(s.mani(i, seggio), s.mani(i - 1, seggio));
-        scambiato = true;
-      }
-    }
+  for (int i = 2; i <= s.carte_in_mano; ++i) {
+    const std::uint8_t carta = s.mani(i, seggio);
+    const int v = valore(carta);
+    int j = i - 1;
+    for (; j >= 1 && valore(s.mani(j, seggio)) > v; --j) s.mani(j + 1, seggio) = s.mani(j, seggio);
+    s.mani(j + 1, seggio) = carta;
   }
 }
 

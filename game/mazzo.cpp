@@ -65,7 +65,9 @@ void mescola_mazzo(Stato& s, Casuale& casuale) {
   } while (da_rimescolare(s));
 }
 
-void mescola_mazzo(Contesto& ctx) { mescola_mazzo(ctx.s, ctx.p.casuale_mazzo); }
+void mescola_mazzo(Contesto& ctx) {
+  mescola_mazzo(ctx.s, ctx.p.casuale_mazzo);
+}
 
 void daicarte(Contesto& ctx, bool mescola) {
   Stato& s = ctx.s;

@@ -76,8 +76,8 @@ void disponi_controlli(Contesto& ctx) {
   f.sposta(Controllo::ok_continua, s.centro_x - ok.width / 2, s.centro_y + 1.2 * s.altezza_carta);
 }
 
-const Controllo PANNELLO[] = {Controllo::avviso,    Controllo::partner,   Controllo::frame_adv,
-                              Controllo::txt_adv,   Controllo::cmd_stat1, Controllo::cmd_stat2,
+const Controllo PANNELLO[] = {Controllo::avviso,   Controllo::partner,   Controllo::frame_adv,
+                              Controllo::txt_adv,  Controllo::cmd_stat1, Controllo::cmd_stat2,
                               Controllo::cmd_stat3};
 
 void inizio_partita(Contesto& ctx, Stadi& stadi) {

@@ -5,7 +5,9 @@
 
 namespace cartavolo {
 
-void StadiDiBase::leggi_impostazioni(Contesto& ctx) { impostazioni_predefinite(ctx); }
+void StadiDiBase::leggi_impostazioni(Contesto& ctx) {
+  impostazioni_predefinite(ctx);
+}
 
 void StadiDiBase::pannello_partner(Contesto& ctx) {
   ctx.s.partner = 3;
@@ -27,7 +29,9 @@ void StadiDiBase::gioca_mano(Contesto& ctx) {
 }
 
 // Not reached: gioca_mano returns only by quitting.
-void StadiDiBase::punteggio(Contesto& ctx) { ctx.s.fine_partita = false; }
+void StadiDiBase::punteggio(Contesto& ctx) {
+  ctx.s.fine_partita = false;
+}
 void StadiDiBase::registra_partita(Contesto&) {}
 
 }  // namespace cartavolo

@@ -30,14 +30,16 @@ class CasualeOrologio : public Casuale {
   std::uint64_t riseminati_ = 0;
 };
 
+// A seeded xoshiro256++ stream: the same numbers for the same seed on every
+// machine, and cheap enough for the simulator's millions of draws.
 class CasualeSeme : public Casuale {
  public:
-  explicit CasualeSeme(std::uint64_t seme) : gen_(seme) {}
+  explicit CasualeSeme(std::uint64_t seme);
   double uniforme() override;
   void riseme() override {}
 
  private:
-  std::mt19937_64 gen_;
+  std::uint64_t s_[4];
 };
 
 struct CasualeEsaurito : std::runtime_error {

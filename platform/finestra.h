@@ -21,7 +21,7 @@ enum class Controllo {
   adv,
   pl_adv,
   txt_english,  // rules text
-  led,          // capture indicator beside the pile
+  led,          // capture indicator beside the pile (keep last)
 };
 
 enum class VoceMenu {
@@ -32,7 +32,7 @@ enum class VoceMenu {
   velocita1,
   velocita2,
   velocita3,
-  game_rate,  // the speed submenu as a whole
+  game_rate,  // the speed submenu as a whole (keep last)
 };
 
 struct Rettangolo {

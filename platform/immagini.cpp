@@ -7,10 +7,14 @@ namespace cartavolo {
 
 std::string file_immagine(int immagine) {
   switch (immagine) {
-    case IMG_DORSOV: return "dorsov.svg";
-    case IMG_DORSOO: return "dorsoo.svg";
-    case IMG_AVVISO: return "avviso.svg";
-    case IMG_TESTO: return "testo.svg";
+    case IMG_DORSOV:
+      return "dorsov.svg";
+    case IMG_DORSOO:
+      return "dorsoo.svg";
+    case IMG_AVVISO:
+      return "avviso.svg";
+    case IMG_TESTO:
+      return "testo.svg";
     default: {
       char nome[16];
       std::snprintf(nome, sizeof nome, "%02d.svg", immagine);

@@ -20,11 +20,16 @@ struct Dimensione {
 
 constexpr Dimensione dimensione_immagine(int immagine) {
   switch (immagine) {
-    case IMG_DORSOV: return {96, 155};
-    case IMG_DORSOO: return {155, 96};
-    case IMG_AVVISO: return {571, 323};
-    case IMG_TESTO: return {154, 72};
-    default: return {100, 186};
+    case IMG_DORSOV:
+      return {96, 155};
+    case IMG_DORSOO:
+      return {155, 96};
+    case IMG_AVVISO:
+      return {571, 323};
+    case IMG_TESTO:
+      return {154, 72};
+    default:
+      return {100, 186};
   }
 }
 

@@ -16,9 +16,9 @@ struct OpzioneUguale {
 };
 
 struct OpzioneSomma {
-  int ordinale;  // 1, 2, ... among the options of the same hand card
-  int n;         // table cards taken, 2..8
-  int posto;     // hand slot of the card played
+  int ordinale;                       // 1, 2, ... among the options of the same hand card
+  int n;                              // table cards taken, 2..8
+  int posto;                          // hand slot of the card played
   std::array<std::uint8_t, 8> carte;  // ids taken, in lower-card list order
 };
 

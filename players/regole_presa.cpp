@@ -40,12 +40,14 @@ struct CarteTavolo {
 void leggi_tavolo(const Stato& s, CarteTavolo& t) {
   int n = 0;
   unsigned cifre = 0;
+  // Without branches: an empty place is written and then overwritten.
   for (int r = 1, righe = std::min(s.tavolo.righe(), RIGHE_MAX); r <= righe; ++r) {
     for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id == 0) continue;
-      t.id[n++] = static_cast<std::uint8_t>(id);
-      cifre |= 1u << (id % 10);
+      const unsigned id = s.tavolo(c, r);
+      const unsigned pieno = id != 0;
+      t.id[n] = static_cast<std::uint8_t>(id);
+      n += pieno;
+      cifre |= pieno << (id % 10);
     }
   }
   t.n = n;

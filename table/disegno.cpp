@@ -51,7 +51,11 @@ void segna_presa(Contesto& ctx, int id) {
   s.carta[id].tag = SEL;
 }
 
-bool selezionata(const Contesto& ctx, int id) { return ctx.s.carta[id].tag == SEL; }
+bool selezionata(const Contesto& ctx, int id) {
+  // Asked for every card on the table after every capture: compared in place.
+  const std::string& tag = ctx.s.carta[id].tag;
+  return tag.size() == 3 && tag[0] == 'S' && tag[1] == 'E' && tag[2] == 'L';
+}
 
 void ridisegno_carte(Contesto& ctx) {
   if (!ctx.p.superficie.disegna()) return;

@@ -44,8 +44,7 @@ QPixmap led() {
 
 }  // namespace
 
-FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini)
-    : immagini_(immagini), superficie_(immagini) {
+FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini) : immagini_(immagini), superficie_(immagini) {
   setWindowTitle("Lumarvento - Cartavolo");
   // A fixed border, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -133,8 +132,12 @@ void FinestraTavolo::crea_controlli() {
   for (auto& [c, w] : controlli_) w->hide();
 }
 
-QAction* FinestraTavolo::voce(VoceMenu v) const { return voci_.at(v); }
-QWidget* FinestraTavolo::controllo(Controllo c) const { return controlli_.at(c); }
+QAction* FinestraTavolo::voce(VoceMenu v) const {
+  return voci_.at(v);
+}
+QWidget* FinestraTavolo::controllo(Controllo c) const {
+  return controlli_.at(c);
+}
 
 QSize FinestraTavolo::dimensione_esterna() const {
   if (isVisible()) return frameGeometry().size();
@@ -172,8 +175,12 @@ void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
   controllo(c)->resize(qRound(width), qRound(height));
 }
 
-void FinestraTavolo::visibile(Controllo c, bool si) { controllo(c)->setVisible(si); }
-bool FinestraTavolo::visibile(Controllo c) const { return controllo(c)->isVisible(); }
+void FinestraTavolo::visibile(Controllo c, bool si) {
+  controllo(c)->setVisible(si);
+}
+bool FinestraTavolo::visibile(Controllo c) const {
+  return controllo(c)->isVisible();
+}
 
 void FinestraTavolo::testo(Controllo c, const std::string& t) {
   const QString q = QString::fromStdString(t);
@@ -190,15 +197,21 @@ void FinestraTavolo::testo(Controllo c, const std::string& t) {
   }
 }
 
-void FinestraTavolo::spunta(VoceMenu v, bool si) { voce(v)->setChecked(si); }
-void FinestraTavolo::abilita(VoceMenu v, bool si) { voce(v)->setEnabled(si); }
+void FinestraTavolo::spunta(VoceMenu v, bool si) {
+  voce(v)->setChecked(si);
+}
+void FinestraTavolo::abilita(VoceMenu v, bool si) {
+  voce(v)->setEnabled(si);
+}
 
 bool FinestraTavolo::domanda_si_no(const std::string& testo) {
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void FinestraTavolo::beep() { QApplication::beep(); }
+void FinestraTavolo::beep() {
+  QApplication::beep();
+}
 
 void FinestraTavolo::esci() {
   if (alla_chiusura) alla_chiusura();

@@ -6,8 +6,12 @@
 namespace cartavolo::layout {
 
 namespace {
-double altezza_tavolo(const Stato& s) { return 2 * s.centro_y; }
-double larghezza_tavolo(const Stato& s) { return 2 * s.centro_x; }
+double altezza_tavolo(const Stato& s) {
+  return 2 * s.centro_y;
+}
+double larghezza_tavolo(const Stato& s) {
+  return 2 * s.centro_x;
+}
 // Vertical position of slot k in the side hands.
 double y_laterale(const Stato& s, int slot) {
   const double n = s.carte_in_mano;
@@ -19,10 +23,14 @@ Rettangolo carta_mano(const Stato& s, int seggio, int slot) {
   const double w = s.larghezza_carta, h = s.altezza_carta, n = s.carte_in_mano;
   const double x_orizzontale = s.centro_x + (slot - 1 - n / 2) * w * 0.5;
   switch (seggio) {
-    case 1: return {x_orizzontale, altezza_tavolo(s) - h - 10, w, h};
-    case 3: return {x_orizzontale, 10, w, h};
-    case 2: return {larghezza_tavolo(s) - h - 10, y_laterale(s, slot), h, w};
-    default: return {10, y_laterale(s, slot), h, w};
+    case 1:
+      return {x_orizzontale, altezza_tavolo(s) - h - 10, w, h};
+    case 3:
+      return {x_orizzontale, 10, w, h};
+    case 2:
+      return {larghezza_tavolo(s) - h - 10, y_laterale(s, slot), h, w};
+    default:
+      return {10, y_laterale(s, slot), h, w};
   }
 }
 
@@ -61,10 +69,14 @@ Punto nome(const Stato& s, int seggio, int lettera) {
   const double w = s.larghezza_carta, h = s.altezza_carta;
   const double y_lettera = s.centro_y - 50 + (punti_nomi + 5) * lettera;
   switch (seggio) {
-    case 1: return {s.centro_x - w / 2, altezza_tavolo(s) - h - 30};
-    case 3: return {s.centro_x - w / 2, h + 20};
-    case 2: return {2 * s.centro_x - h - 35, y_lettera};
-    default: return {h + 30, y_lettera};
+    case 1:
+      return {s.centro_x - w / 2, altezza_tavolo(s) - h - 30};
+    case 3:
+      return {s.centro_x - w / 2, h + 20};
+    case 2:
+      return {2 * s.centro_x - h - 35, y_lettera};
+    default:
+      return {h + 30, y_lettera};
   }
 }
 

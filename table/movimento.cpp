@@ -16,8 +16,17 @@ namespace cartavolo {
 
 namespace {
 
+// Rank by id, 0 for an empty place: the recount reads it without branching.
+constexpr auto RANGO = [] {
+  std::array<std::uint8_t, NUM_CARTE + 1> r{};
+  for (int id = 1; id <= NUM_CARTE; ++id) r[id] = static_cast<std::uint8_t>(valore(id));
+  return r;
+}();
+
 // Outwards from the table centre: -1 for team 1's pile (left), +1 for team 2's.
-int verso(int e) { return e == 0 ? -1 : 1; }
+int verso(int e) {
+  return e == 0 ? -1 : 1;
+}
 
 void mostra_led(Contesto& ctx, int e) {
   const Stato& s = ctx.s;
@@ -112,19 +121,19 @@ void posa(Contesto& ctx) {
   ctx.esito.riga = riga;
 }
 
-void togli_prese_e_riconta(Contesto& ctx) {
+// Only a capture marks cards, so only a capture looks for the marks.
+void togli_prese_e_riconta(Contesto& ctx, bool presa) {
   Stato& s = ctx.s;
-  s.somma_tavolo = 0;
+  int carte = 0, somma = 0;
   for (int r = 1; r <= s.tavolo.righe(); ++r)
     for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id == 0) continue;
-      if (selezionata(ctx, id))
-        s.tavolo(c, r) = 0;
-      else
-        s.somma_tavolo += valore(id);
+      std::uint8_t& posto = s.tavolo(c, r);
+      if (presa && posto != 0 && selezionata(ctx, posto)) posto = 0;
+      carte += posto != 0;
+      somma += RANGO[posto];
     }
-  s.posti_vuoti = std::max(0, POSTI - carte_sul_tavolo(ctx));
+  s.somma_tavolo = somma;
+  s.posti_vuoti = std::max(0, POSTI - carte);
 }
 
 void conta_scopa(Contesto& ctx) {
@@ -140,7 +149,8 @@ void conta_scopa(Contesto& ctx) {
 void prepara_esito(Contesto& ctx) {
   const Stato& s = ctx.s;
   EsitoMossa& esito = ctx.esito;
-  esito = EsitoMossa{};
+  esito.colonna = esito.riga = 0;
+  esito.oltre_griglia = esito.scopa = false;
   esito.seggio = s.turno;
   esito.carta = s.carta_giocata;
   esito.posto = s.fine_mano ? 0 : s.posto_scelto;
@@ -149,13 +159,6 @@ void prepara_esito(Contesto& ctx) {
 }
 
 }  // namespace
-
-int carte_sul_tavolo(const Contesto& ctx) {
-  int n = 0;
-  for (int r = 1; r <= ctx.s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) n += ctx.s.tavolo(c, r) != 0;
-  return n;
-}
 
 void muovicarte(Contesto& ctx) {
   Stato& s = ctx.s;
@@ -166,13 +169,14 @@ void muovicarte(Contesto& ctx) {
     finestra.abilita(VoceMenu::game_rate, true);
     return;
   }
-  if (s.num_da_prendere != 0) {
+  const bool presa = s.num_da_prendere != 0;
+  if (presa) {
     anima_presa(ctx);
     prenota_prese(s);
   } else {
     posa(ctx);
   }
-  togli_prese_e_riconta(ctx);
+  togli_prese_e_riconta(ctx, presa);
   conta_scopa(ctx);
   for (int i = 1; i <= s.num_da_prendere; ++i) s.carte_mossa[i] = 0;
   finestra.abilita(VoceMenu::game_rate, true);

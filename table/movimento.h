@@ -13,7 +13,4 @@ struct Contesto;
 // the cards left on the table for the last capturer.
 void muovicarte(Contesto& ctx);
 
-// The grid's cards: how many lie on it, and the sum of their ranks.
-int carte_sul_tavolo(const Contesto& ctx);
-
 }  // namespace cartavolo

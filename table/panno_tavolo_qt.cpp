@@ -17,7 +17,9 @@ void PannoTavolo::paintEvent(QPaintEvent* e) {
   p.drawImage(e->rect(), superficie_.immagine(), e->rect());
 }
 
-void PannoTavolo::resizeEvent(QResizeEvent*) { superficie_.ridimensiona(size()); }
+void PannoTavolo::resizeEvent(QResizeEvent*) {
+  superficie_.ridimensiona(size());
+}
 
 void PannoTavolo::mousePressEvent(QMouseEvent* e) {
   if (alla_pressione) alla_pressione(e->position());

@@ -11,11 +11,11 @@ TEST(Carte, RankSuitAndSpecialCards) {
     int id, valore, seme;
     bool denaro, settebello;
   };
-  for (const Caso& c : {Caso{1, 1, 1, true, false}, Caso{7, 7, 1, true, true},
-                        Caso{10, 10, 1, true, false}, Caso{11, 1, 2, false, false},
-                        Caso{17, 7, 2, false, false}, Caso{20, 10, 2, false, false},
-                        Caso{21, 1, 3, false, false}, Caso{30, 10, 3, false, false},
-                        Caso{31, 1, 4, false, false}, Caso{40, 10, 4, false, false}}) {
+  for (const Caso& c :
+       {Caso{1, 1, 1, true, false}, Caso{7, 7, 1, true, true}, Caso{10, 10, 1, true, false},
+        Caso{11, 1, 2, false, false}, Caso{17, 7, 2, false, false}, Caso{20, 10, 2, false, false},
+        Caso{21, 1, 3, false, false}, Caso{30, 10, 3, false, false}, Caso{31, 1, 4, false, false},
+        Caso{40, 10, 4, false, false}}) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(valore(c.id), c.valore);
     EXPECT_EQ(seme(c.id), c.seme);

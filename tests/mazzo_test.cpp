@@ -15,7 +15,9 @@ namespace cartavolo {
 namespace {
 
 // A draw u that picks source position k: Int(u x 41) = k.
-double pesca(int k) { return (k + 0.5) / 41; }
+double pesca(int k) {
+  return (k + 0.5) / 41;
+}
 
 // Draws that take the source cards in the given order (each still in the source).
 std::vector<double> estrazioni_per(const std::vector<int>& ordine) {
@@ -70,10 +72,10 @@ TEST(MescolaMazzo, ASeededGeneratorPinsTheDeck) {
   Stato s;
   CasualeSeme casuale(2026);
   mescola_mazzo(s, casuale);
-  // mt19937_64 is fixed by the standard, so this deck is the same everywhere.
-  const std::array<int, 41> atteso = {0,  13, 26, 19, 31, 10, 28, 11, 37, 2,  17, 15, 12, 33,
-                                      23, 9,  21, 7,  20, 40, 38, 36, 16, 4,  18, 3,  25, 30,
-                                      22, 5,  8,  14, 35, 6,  29, 32, 27, 34, 39, 24, 1};
+  // The seeded generator is fully specified, so this deck is the same everywhere.
+  const std::array<int, 41> atteso = {0,  17, 25, 29, 35, 1,  37, 33, 36, 19, 24, 39, 18, 9,
+                                      27, 21, 6,  10, 3,  38, 26, 31, 34, 28, 40, 23, 5,  14,
+                                      30, 15, 2,  32, 7,  22, 13, 8,  4,  12, 16, 20, 11};
   EXPECT_EQ(s.carte_mescolate, atteso);
 }
 

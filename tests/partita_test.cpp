@@ -46,8 +46,8 @@ TEST(Avvio, ScreenSizeQuestionAtTheLimits) {
     double larghezza_twips, altezza_twips;
     bool domanda;
   };
-  for (const Caso& c : {Caso{15360, 10850, false}, Caso{15359, 10850, true},
-                        Caso{15360, 10849, true}}) {
+  for (const Caso& c :
+       {Caso{15360, 10850, false}, Caso{15359, 10850, true}, Caso{15360, 10849, true}}) {
     PiattaformaHeadless ph;
     FinestraHeadless finestra(c.larghezza_twips, c.altezza_twips);
     finestra.risposta_si = false;

@@ -79,8 +79,7 @@ TEST(PuntiMano, CategoriesAndTies) {
     int punti1, punti2;
   };
   for (const Caso& c : {Caso{20, 5, 0, true, 0, 0, 1, 0},  // ties score nothing
-                        Caso{21, 6, 1, true, 0, 0, 4, 0},
-                        Caso{19, 4, 2, false, 0, 0, 0, 4},
+                        Caso{21, 6, 1, true, 0, 0, 4, 0}, Caso{19, 4, 2, false, 0, 0, 0, 4},
                         Caso{22, 5, 0, false, 2, 3, 3, 4}}) {
     Stato s;
     s.num_prese = c.num_prese;

@@ -26,7 +26,8 @@ Esito esegui(const std::string& argomenti) {
   Esito e;
   FILE* p = popen(comando.c_str(), "r");
   std::array<char, 4096> buf;
-  for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) e.uscita.append(buf.data(), n);
+  for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;)
+    e.uscita.append(buf.data(), n);
   const int st = pclose(p);
   e.stato = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   std::ifstream in(errori);
@@ -62,8 +63,9 @@ std::string file_estrazioni(const std::vector<double>& prime, int altre) {
 }
 
 TEST(Simulatore, RejectsABadDeckWithOneLineAndStatus2) {
-  for (const std::string& mazzo : {std::string("1,2,3"), mazzo_ordinato() + ",1",
-                                   "1" + mazzo_ordinato().substr(2), "0" + mazzo_ordinato().substr(2)}) {
+  for (const std::string& mazzo :
+       {std::string("1,2,3"), mazzo_ordinato() + ",1", "1" + mazzo_ordinato().substr(2),
+        "0" + mazzo_ordinato().substr(2)}) {
     const Esito e = esegui("--deck " + mazzo);
     EXPECT_EQ(e.stato, 2) << mazzo;
     EXPECT_EQ(righe(e.errori).size(), 1u) << e.errori;
@@ -90,10 +92,18 @@ TEST(Simulatore, TraceOfAFixedDeckAndDraws) {
   ASSERT_EQ(e.stato, 0) << e.errori;
   const auto r = righe(e.uscita);
   ASSERT_EQ(r.size(), 37u);
-  EXPECT_EQ(r[0], R"({"event":"play","n":1,"seat":2,"card":5,"slot":5,"take":[],"place":[1,1],"sweep":false})");
-  EXPECT_EQ(r[1], R"({"event":"play","n":2,"seat":3,"card":15,"slot":5,"take":[5],"place":null,"sweep":false})");
-  EXPECT_EQ(r[2], R"({"event":"play","n":3,"seat":4,"card":25,"slot":5,"take":[],"place":[1,1],"sweep":false})");
-  EXPECT_EQ(r[3], R"({"event":"play","n":4,"seat":1,"card":31,"slot":1,"take":[],"place":[4,3],"sweep":false})");
+  EXPECT_EQ(
+      r[0],
+      R"({"event":"play","n":1,"seat":2,"card":5,"slot":5,"take":[],"place":[1,1],"sweep":false})");
+  EXPECT_EQ(
+      r[1],
+      R"({"event":"play","n":2,"seat":3,"card":15,"slot":5,"take":[5],"place":null,"sweep":false})");
+  EXPECT_EQ(
+      r[2],
+      R"({"event":"play","n":3,"seat":4,"card":25,"slot":5,"take":[],"place":[1,1],"sweep":false})");
+  EXPECT_EQ(
+      r[3],
+      R"({"event":"play","n":4,"seat":1,"card":31,"slot":1,"take":[],"place":[4,3],"sweep":false})");
   EXPECT_EQ(r[36].rfind(R"({"event":"end","last":)", 0), 0u) << r[36];
 }
 

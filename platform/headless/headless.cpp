@@ -3,8 +3,7 @@
 
 namespace cartavolo {
 
-void CicloVirtuale::servi_eventi() {
-  ++pompe_;
+void CicloVirtuale::servi_coda() {
   if (chiuso_) throw Uscita{};
   while (!eventi_.empty()) {
     auto evento = std::move(eventi_.front());
@@ -14,7 +13,9 @@ void CicloVirtuale::servi_eventi() {
   }
 }
 
-void CicloVirtuale::pompa() { servi_eventi(); }
+void CicloVirtuale::pompa() {
+  servi_eventi();
+}
 
 void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
   servi_eventi();
@@ -30,22 +31,32 @@ void CicloVirtuale::pausa(int ms, bool& scaduto) {
   scaduto = true;
 }
 
-Rettangolo FinestraHeadless::geometria(Controllo c) const { return controlli_[c].r; }
+Rettangolo FinestraHeadless::geometria(Controllo c) const {
+  return controllo(c).r;
+}
 
 void FinestraHeadless::sposta(Controllo c, double left, double top) {
-  controlli_[c].r.left = left;
-  controlli_[c].r.top = top;
+  controllo(c).r.left = left;
+  controllo(c).r.top = top;
 }
 
 void FinestraHeadless::dimensiona(Controllo c, double width, double height) {
-  controlli_[c].r.width = width;
-  controlli_[c].r.height = height;
+  controllo(c).r.width = width;
+  controllo(c).r.height = height;
 }
 
-bool FinestraHeadless::visibile(Controllo c) const { return controlli_[c].visibile; }
-std::string FinestraHeadless::testo(Controllo c) const { return controlli_[c].testo; }
-bool FinestraHeadless::spuntata(VoceMenu v) const { return menu_[v].spuntata; }
-bool FinestraHeadless::abilitata(VoceMenu v) const { return menu_[v].abilitata; }
+bool FinestraHeadless::visibile(Controllo c) const {
+  return controllo(c).visibile;
+}
+std::string FinestraHeadless::testo(Controllo c) const {
+  return controllo(c).testo;
+}
+bool FinestraHeadless::spuntata(VoceMenu v) const {
+  return menu_[static_cast<int>(v)].spuntata;
+}
+bool FinestraHeadless::abilitata(VoceMenu v) const {
+  return menu_[static_cast<int>(v)].abilitata;
+}
 
 PiattaformaHeadless::PiattaformaHeadless(std::uint64_t seme, double w, double h)
     : superficie(w, h),

@@ -4,9 +4,9 @@
 // state of its controls and menus so that tests can read it.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,7 +53,11 @@ class CicloVirtuale : public CicloEventi {
   long pompe() const { return pompe_; }
 
  private:
-  void servi_eventi();
+  void servi_eventi() {
+    ++pompe_;
+    if (chiuso_ || !eventi_.empty()) servi_coda();
+  }
+  void servi_coda();
 
   std::deque<std::function<void()>> eventi_;
   long long adesso_ms_ = 0;
@@ -72,13 +76,13 @@ class FinestraHeadless : public Finestra {
   Rettangolo geometria(Controllo c) const override;
   void sposta(Controllo c, double left, double top) override;
   void dimensiona(Controllo c, double width, double height) override;
-  void visibile(Controllo c, bool si) override { controlli_[c].visibile = si; }
+  void visibile(Controllo c, bool si) override { controllo(c).visibile = si; }
   bool visibile(Controllo c) const override;
-  void testo(Controllo c, const std::string& t) override { controlli_[c].testo = t; }
+  void testo(Controllo c, const std::string& t) override { controllo(c).testo = t; }
   std::string testo(Controllo c) const;
 
-  void spunta(VoceMenu v, bool si) override { menu_[v].spuntata = si; }
-  void abilita(VoceMenu v, bool si) override { menu_[v].abilitata = si; }
+  void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
+  void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
   bool spuntata(VoceMenu v) const;
   bool abilitata(VoceMenu v) const;
 
@@ -103,9 +107,12 @@ class FinestraHeadless : public Finestra {
     bool spuntata = false;
     bool abilitata = true;
   };
+  StatoControllo& controllo(Controllo c) { return controlli_[static_cast<int>(c)]; }
+  const StatoControllo& controllo(Controllo c) const { return controlli_[static_cast<int>(c)]; }
+
   double larghezza_, altezza_;
-  mutable std::map<Controllo, StatoControllo> controlli_;
-  mutable std::map<VoceMenu, StatoVoce> menu_;
+  std::array<StatoControllo, static_cast<int>(Controllo::led) + 1> controlli_;
+  std::array<StatoVoce, static_cast<int>(VoceMenu::game_rate) + 1> menu_;
 };
 
 // The whole headless platform, owning its parts. 1024 x 768 pixels by default,

@@ -30,7 +30,8 @@ bool ImmaginiSvg::carica(const QString& cartella, QString& errore) {
 }
 
 const QImage& ImmaginiSvg::immagine(int immagine, QSize dimensione) {
-  const auto chiave = std::make_pair(immagine, std::make_pair(dimensione.width(), dimensione.height()));
+  const auto chiave =
+      std::make_pair(immagine, std::make_pair(dimensione.width(), dimensione.height()));
   auto it = resi_.find(chiave);
   if (it != resi_.end()) return it->second;
   if (resi_.size() >= MASSIMO_RESI) resi_.clear();

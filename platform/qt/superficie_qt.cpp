@@ -10,14 +10,18 @@ namespace cartavolo {
 
 namespace {
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v) {
+  return static_cast<int>(std::lround(v));
+}
 
 // The rectangle with both corners included, whichever way they are given.
 QRect rettangolo(double x1, double y1, double x2, double y2) {
   return QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
 }
 
-QColor colore(Colore c) { return QColor::fromRgb(c); }
+QColor colore(Colore c) {
+  return QColor::fromRgb(c);
+}
 
 }  // namespace
 

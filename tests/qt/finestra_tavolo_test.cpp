@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,7 +27,9 @@
 namespace cartavolo {
 namespace {
 
-QString cartella_carte() { return QCoreApplication::applicationDirPath() + "/carte"; }
+QString cartella_carte() {
+  return QCoreApplication::applicationDirPath() + "/carte";
+}
 
 // Answers the next message box as soon as it is open.
 void rispondi(QMessageBox::StandardButton risposta) {

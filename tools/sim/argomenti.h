@@ -14,7 +14,7 @@ struct Argomenti {
   int variante = 0;  // tipo_gioco
   int cartaio = 1;
   std::array<std::string, 3> nomi{"Matteo", "Maria", "Carlo"};  // seats 2, 3, 4
-  std::optional<std::array<int, 41>> mazzo;                      // 1..40
+  std::optional<std::array<int, 41>> mazzo;                     // 1..40
   std::optional<std::string> file_estrazioni;
   std::optional<std::uint64_t> seme;
   long mani = 1;
@@ -22,8 +22,7 @@ struct Argomenti {
 };
 
 // Reads the arguments; on a bad one returns nullopt with the message in errore.
-std::optional<Argomenti> leggi_argomenti(const std::vector<std::string>& args,
-                                         std::string& errore);
+std::optional<Argomenti> leggi_argomenti(const std::vector<std::string>& args, std::string& errore);
 
 // The draws file: one number in [0, 1) per line.
 std::optional<std::vector<double>> leggi_estrazioni(const std::string& percorso,

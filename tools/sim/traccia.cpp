@@ -16,14 +16,16 @@ std::string lista(const int* valori, int n) {
   return s + "]";
 }
 
-const char* si_no(bool b) { return b ? "true" : "false"; }
+const char* si_no(bool b) {
+  return b ? "true" : "false";
+}
 
 }  // namespace
 
 void Traccia::giocata(const Contesto&, const EsitoMossa& e) {
-  const std::string posto = e.num_prese > 0 ? "null"
-                                            : "[" + std::to_string(e.colonna) + "," +
-                                                  std::to_string(e.riga) + "]";
+  const std::string posto =
+      e.num_prese > 0 ? "null"
+                      : "[" + std::to_string(e.colonna) + "," + std::to_string(e.riga) + "]";
   std::fprintf(out_,
                "{\"event\":\"play\",\"n\":%d,\"seat\":%d,\"card\":%d,\"slot\":%d,\"take\":%s,"
                "\"place\":%s,\"sweep\":%s}\n",
@@ -31,7 +33,9 @@ void Traccia::giocata(const Contesto&, const EsitoMossa& e) {
                posto.c_str(), si_no(e.scopa));
 }
 
-void Traccia::raccolta_finale(const Contesto&, const EsitoMossa& e) { resto_ = e; }
+void Traccia::raccolta_finale(const Contesto&, const EsitoMossa& e) {
+  resto_ = e;
+}
 
 void Traccia::fine(const Contesto& ctx, int punti1, int punti2) {
   const Stato& s = ctx.s;
