@@ -177,12 +177,7 @@ TEST(RischioScopa, EqualCaptureJudgesOptionOneOnly) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
     b.tavolo({D(6), C(2), B(5)});
-    int slot = 0;
-    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
-    slot = 0;
-    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
-    slot = 0;
-    for (int id : c.gioca4) b.s.mani(++slot, 4) = static_cast<std::uint8_t>(id);
+    b.mano(2, c.mano).mano(3, c.gioca3).mano(4, c.gioca4);
     cerca_prese(b.ctx);
     ASSERT_GE(b.s.opzioni.num_uguali(), 1);
     EXPECT_EQ(rischio_scopa_uguale(b.s), c.atteso);
@@ -230,15 +225,7 @@ TEST(RischioScopa, SumCapturesInListOrder) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
-    int i = 0;
-    for (int id : c.tavolo) {
-      b.metti(i % COLONNE + 1, 2, id);
-      ++i;
-    }
-    int slot = 0;
-    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
-    slot = 0;
-    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
+    b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, c.gioca3);
     cerca_prese(b.ctx);
     ASSERT_GE(b.s.opzioni.num_somme(), 1);
     EXPECT_EQ(rischio_scopa_somme(b.s), c.atteso);
@@ -275,15 +262,7 @@ TEST(CartaSuVuoto, LaysTheBestCoveredRankThatCannotCapture) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
-    int i = 0;
-    for (int id : c.tavolo) {
-      b.metti(i % COLONNE + 1, 2, id);
-      ++i;
-    }
-    int slot = 0;
-    for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
-    slot = 0;
-    for (int id : c.gioca3) b.s.mani(++slot, 3) = static_cast<std::uint8_t>(id);
+    b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, c.gioca3);
     cerca_prese(b.ctx);
     b.s.num_da_prendere = 7;
     carta_su_vuoto(b.s);

@@ -129,8 +129,13 @@ class Banco {
     aggiorna();
     return *this;
   }
+  // Cards in row 2 from column 1, where the classic deal lays them.
+  Banco& riga_centrale(const std::vector<int>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) metti(static_cast<int>(i) + 1, 2, ids[i]);
+    return *this;
+  }
   // Slots 1.. of a seat; G(id) for a played slot.
-  Banco& mano(int seggio, std::initializer_list<int> ids) {
+  Banco& mano(int seggio, const std::vector<int>& ids) {
     int slot = 0;
     for (int id : ids) s.mani(++slot, seggio) = static_cast<std::uint8_t>(id);
     return *this;
