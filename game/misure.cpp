@@ -29,8 +29,37 @@ void misure_partita(Contesto& ctx) {
 }
 
 void rapporti_finestra(Contesto& ctx) {
-  ctx.s.rapporto_x = ctx.p.finestra.larghezza_twips() / 15432;
-  ctx.s.rapporto_y = ctx.p.finestra.altezza_twips() / 12360;
+  Stato& s = ctx.s;
+  s.larghezza_finestra = ctx.p.finestra.larghezza_twips();
+  s.altezza_finestra = ctx.p.finestra.altezza_twips();
+  s.rapporto_x = s.larghezza_finestra / 15432;
+  s.rapporto_y = s.altezza_finestra / 12360;
+}
+
+void Form_Resize(Contesto& ctx) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  if (f.minimizzata()) return;
+  // Before start-up has recorded a size there is nothing to scale from.
+  if (s.larghezza_finestra > 0 && s.altezza_finestra > 0) {
+    const double per_x = f.larghezza_twips() / s.larghezza_finestra;
+    const double per_y = f.altezza_twips() / s.altezza_finestra;
+    for (int i = 0; i < NUM_CONTROLLI; ++i) {
+      const Controllo c = static_cast<Controllo>(i);
+      Rettangolo r = f.geometria(c);
+      if (per_y != 1) {
+        r.top *= per_y;
+        r.height *= per_y;
+      }
+      if (per_x != 1) {
+        r.left *= per_x;
+        r.width *= per_x;
+      }
+      f.sposta(c, r.left, r.top);
+      f.dimensiona(c, r.width, r.height);
+    }
+  }
+  rapporti_finestra(ctx);
 }
 
 }  // namespace cartavolo

@@ -12,7 +12,12 @@ struct Contesto;
 void misure_mano(Contesto& ctx);
 // x_tavolo, y_tavolo, x_mazzetto, y_mazzetto and fattore_laterale.
 void misure_partita(Contesto& ctx);
-// rapporto_x and rapporto_y from the window's outer size (Form_Resize).
+// Records the window's outer size and sets rapporto_x and rapporto_y from it.
 void rapporti_finestra(Contesto& ctx);
+
+// Form_Resize: the window changed size. Every control keeps its place and
+// size in proportion, and the ratios that size the next hand's cards follow.
+// A minimised window changes nothing.
+void Form_Resize(Contesto& ctx);
 
 }  // namespace cartavolo

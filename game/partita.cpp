@@ -126,6 +126,7 @@ void impostazioni_predefinite(Contesto& ctx) {
 
 void avvio(Contesto& ctx, Stadi& stadi) {
   Stato& s = ctx.s;
+  // The reference size for the resize handler, and the card ratios it gives.
   rapporti_finestra(ctx);
   controlla_schermo(ctx);
   Trova_Combinazioni();

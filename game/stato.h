@@ -76,6 +76,9 @@ struct Stato {
   double altezza_carta = 0;
   double rapporto_x = 0;
   double rapporto_y = 0;
+  // The window's outer size in twips when it was last loaded or resized.
+  double larghezza_finestra = 0;
+  double altezza_finestra = 0;
 
   // Members of the table window.
   Griglia tavolo;

@@ -23,6 +23,7 @@ enum class Controllo {
   txt_english,  // rules text
   led,          // capture indicator beside the pile (keep last)
 };
+constexpr int NUM_CONTROLLI = static_cast<int>(Controllo::led) + 1;
 
 enum class VoceMenu {
   tipogioco0,
@@ -46,6 +47,7 @@ class Finestra {
   // Outer size of the maximised window in twips (1/1440 inch).
   virtual double larghezza_twips() const = 0;
   virtual double altezza_twips() const = 0;
+  virtual bool minimizzata() const = 0;
   virtual void mostra() = 0;
 
   virtual Rettangolo geometria(Controllo c) const = 0;

@@ -217,6 +217,11 @@ void FinestraTavolo::esci() {
   if (alla_chiusura) alla_chiusura();
 }
 
+void FinestraTavolo::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (al_ridimensionamento) al_ridimensionamento();
+}
+
 // The close box ends the program at once, without a question.
 void FinestraTavolo::closeEvent(QCloseEvent* e) {
   e->accept();

@@ -33,9 +33,12 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::function<void()> alla_chiusura;
   // A mouse press on the cloth, in table units.
   std::function<void(QPointF)> alla_pressione;
+  // The window's size changed.
+  std::function<void()> al_ridimensionamento;
 
   double larghezza_twips() const override;
   double altezza_twips() const override;
+  bool minimizzata() const override { return isMinimized(); }
   void mostra() override;
   Rettangolo geometria(Controllo c) const override;
   void sposta(Controllo c, double left, double top) override;
@@ -53,6 +56,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void crea_menu();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/contesto.h"
+#include "game/misure.h"
 #include "game/stadi_di_base.h"
 #include "platform/headless/headless.h"
 
@@ -121,6 +122,36 @@ TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {
   EXPECT_EQ(stadi.registrate, 1);
   EXPECT_EQ(stadi.pannelli, 2);  // the match start and after "Nuova Partita"
   EXPECT_EQ(a.ctx.s.punti_coppia1, 0);
+}
+
+TEST(FormResize, ControlsAndCardRatiosFollowTheWindow) {
+  PiattaformaHeadless ph(1, 1000, 800);
+  Contesto ctx(ph.piattaforma());
+  FinestraHeadless& f = ph.finestra;
+  rapporti_finestra(ctx);  // as start-up records it
+  f.sposta(Controllo::avviso, 100, 200);
+  f.dimensiona(Controllo::avviso, 50, 40);
+
+  // Minimised: nothing changes.
+  f.minimizzata_ = true;
+  f.ridimensiona(500 * 15, 800 * 15);
+  Form_Resize(ctx);
+  EXPECT_EQ(f.geometria(Controllo::avviso).left, 100);
+  EXPECT_EQ(ctx.s.rapporto_x, 1000 * 15 / 15432.0);
+
+  // Restored at half the width: only the horizontal measures halve.
+  f.minimizzata_ = false;
+  Form_Resize(ctx);
+  const Rettangolo r = f.geometria(Controllo::avviso);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.width, 25);
+  EXPECT_EQ(r.top, 200);
+  EXPECT_EQ(r.height, 40);
+  EXPECT_EQ(ctx.s.rapporto_x, 500 * 15 / 15432.0);
+  EXPECT_EQ(ctx.s.rapporto_y, 800 * 15 / 12360.0);
+  // The same size again changes no control.
+  Form_Resize(ctx);
+  EXPECT_EQ(f.geometria(Controllo::avviso).left, 50);
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ class FinestraHeadless : public Finestra {
       : larghezza_(larghezza_twips), altezza_(altezza_twips) {}
   double larghezza_twips() const override { return larghezza_; }
   double altezza_twips() const override { return altezza_; }
+  bool minimizzata() const override { return minimizzata_; }
+  // The user resizes or minimises the window.
+  void ridimensiona(double larghezza_twips, double altezza_twips) {
+    larghezza_ = larghezza_twips;
+    altezza_ = altezza_twips;
+  }
+  bool minimizzata_ = false;
   void mostra() override { mostrata = true; }
 
   Rettangolo geometria(Controllo c) const override;
@@ -111,7 +118,7 @@ class FinestraHeadless : public Finestra {
   const StatoControllo& controllo(Controllo c) const { return controlli_[static_cast<int>(c)]; }
 
   double larghezza_, altezza_;
-  std::array<StatoControllo, static_cast<int>(Controllo::led) + 1> controlli_;
+  std::array<StatoControllo, NUM_CONTROLLI> controlli_;
   std::array<StatoVoce, static_cast<int>(VoceMenu::game_rate) + 1> menu_;
 };
 

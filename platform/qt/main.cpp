@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/contesto.h"
+#include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
 #include "platform/qt/ciclo_eventi_qt.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   };
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale});
+  finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
   StadiDiBase stadi;
 
   QTimer::singleShot(0, [&] {
