@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/mano.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "game/contesto.h"
@@ -70,29 +72,41 @@ void raccogli_resto(Contesto& ctx) {
 
 }  // namespace
 
+// Team 2's cards follow team 1's in id order. Both loops run without branches
+// on which cards a team holds: the ids are written into a scratch list whose
+// next place is overwritten unless the id belongs there.
 void completa_prese(Stato& s) {
-  s.settebello_preso = false;
+  bool settebello_preso = false;
   for (int i = 1; i <= s.num_prese; ++i) {
-    if (denaro(s.carte_prese[i])) ++s.num_denari;
-    if (settebello(s.carte_prese[i])) s.settebello_preso = true;
+    s.num_denari += denaro(s.carte_prese[i]);
+    settebello_preso |= settebello(s.carte_prese[i]);
   }
+  s.settebello_preso = settebello_preso;
   bool di_coppia1[NUM_CARTE + 1] = {};
   for (int i = 1; i <= s.num_prese; ++i) di_coppia1[s.carte_prese[i]] = true;
+  std::array<int, NUM_CARTE + 1> coppia2;
   int contatore = 0;
-  for (int id = 1; id <= NUM_CARTE; ++id)
-    if (!di_coppia1[id]) s.carte_prese[s.num_prese + ++contatore] = id;
+  for (int id = 1; id <= NUM_CARTE; ++id) {
+    coppia2[contatore] = id;
+    contatore += !di_coppia1[id];
+  }
+  for (int k = 0; k < contatore; ++k) s.carte_prese[s.num_prese + k + 1] = coppia2[k];
   s.contatore = contatore;
 }
 
-// A stable sort by rank: the same order the bubble passes leave, in fewer steps.
+// A stable sort by rank: the same order the bubble passes leave. A counting
+// sort, as ranks are 1..10: no branch on the order the deal left.
 void ord_crescente_carte(Stato& s, int seggio) {
-  for (int i = 2; i <= s.carte_in_mano; ++i) {
-    const std::uint8_t carta = s.mani(i, seggio);
-    const int v = valore(carta);
-    int j = i - 1;
-    for (; j >= 1 && valore(s.mani(j, seggio)) > v; --j) s.mani(j + 1, seggio) = s.mani(j, seggio);
-    s.mani(j + 1, seggio) = carta;
+  const int n = s.carte_in_mano;
+  std::array<std::uint8_t, 11> carte{};
+  std::array<int, 12> primo{};  // primo[r + 1]: cards ranked r; then r's first slot
+  for (int i = 1; i <= n; ++i) {
+    carte[i] = s.mani(i, seggio);
+    ++primo[valore(carte[i]) + 1];
   }
+  primo[1] = 1;
+  for (int r = 2; r <= 11; ++r) primo[r] += primo[r - 1];
+  for (int i = 1; i <= n; ++i) s.mani(primo[valore(carte[i])]++, seggio) = carte[i];
 }
 
 void Gioco(Contesto& ctx) {

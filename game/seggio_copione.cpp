@@ -44,7 +44,9 @@ void raccogli_segnate(Contesto& ctx) {
   for (int r = 1; r <= s.tavolo.righe(); ++r)
     for (int c = 1; c <= COLONNE; ++c) {
       const int id = s.tavolo(c, r);
-      if (id == 0 || !selezionata(ctx, id)) continue;
+      // The mark is asked first: marked cards are few, so the test for an
+      // empty place is then nearly always passed over.
+      if (!selezionata(ctx, id) || id == 0) continue;
       const int k = ++s.num_da_prendere;
       s.carte_mossa[k] = id;
       s.x_mossa[k] = static_cast<int>(std::lrint(s.carta[id].left));

@@ -27,18 +27,35 @@ constexpr std::array<std::uint8_t, 256> RANGO_GIOCATA = [] {
   return t;
 }();
 
+// The other side: the rank an unplayed slot value counts as, 0 for a played one.
+constexpr std::array<std::uint8_t, 256> RANGO_IN_MANO = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int v = 0; v < GIOCATA; ++v) t[v] = static_cast<std::uint8_t>(rango(cifra(v)));
+  return t;
+}();
+
+// The last digit of an unplayed slot value; played ones get a value no digit has.
+constexpr std::uint8_t NESSUNA_CIFRA = 0xFF;
+constexpr std::array<std::uint8_t, 256> CIFRA_IN_MANO = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int v = 0; v < 256; ++v)
+    t[v] = v < GIOCATA ? static_cast<std::uint8_t>(cifra(v)) : NESSUNA_CIFRA;
+  return t;
+}();
+
 }  // namespace
 
 int Carte_In_dorsov(Stato& s, int r) {
   if (r > 10) return 0;
-  int n = 0;
+  // Counted without branches: which slots hold the rank is anyone's guess.
+  const int cercata = r % 10;
+  int n = 0, ultimo = 0;
   for (int i = 1; i <= s.carte_in_mano; ++i) {
-    const int v = s.mani(i, s.turno);
-    if (v < GIOCATA && cifra(v) == r % 10) {
-      ++n;
-      s.posto_scelto = i;
-    }
+    const bool tiene = CIFRA_IN_MANO[s.mani(i, s.turno)] == cercata;
+    n += tiene;
+    ultimo = tiene ? i : ultimo;
   }
+  if (n > 0) s.posto_scelto = ultimo;
   return n;
 }
 
@@ -52,15 +69,15 @@ int Carte_Uscite(const Stato& s, int r) {
 }
 
 void Conta_Carte(const Stato& s, std::array<int, 11>& in_dorsov, std::array<int, 11>& uscite) {
-  in_dorsov.fill(0);
-  uscite.fill(0);
+  // Every slot is counted, the ones that do not count into element 0, which is
+  // then cleared: no branch on which slots are played.
+  std::array<int, 11> in_mano{}, giocate{};
   for (int seggio = 1; seggio <= 4; ++seggio)
-    for (int i = 1; i <= s.carte_in_mano; ++i)
-      if (const int r = RANGO_GIOCATA[s.mani(i, seggio)]; r != 0) ++uscite[r];
-  for (int i = 1; i <= s.carte_in_mano; ++i) {
-    const int v = s.mani(i, s.turno);
-    if (v < GIOCATA) ++in_dorsov[rango(cifra(v))];
-  }
+    for (int i = 1; i <= s.carte_in_mano; ++i) ++giocate[RANGO_GIOCATA[s.mani(i, seggio)]];
+  for (int i = 1; i <= s.carte_in_mano; ++i) ++in_mano[RANGO_IN_MANO[s.mani(i, s.turno)]];
+  in_mano[0] = giocate[0] = 0;
+  in_dorsov = in_mano;
+  uscite = giocate;
 }
 
 }  // namespace cartavolo

@@ -28,11 +28,31 @@ void lascia_scratch(Stato& s, unsigned f, int somma) {
   s.somma_scelta = somma;
 }
 
+// Last digit (id mod 10) of a card or slot value, its rank, and the bit of the
+// digit; an empty place (0) has no bit, so it can be read like any other
+// without a branch.
+constexpr auto CIFRA = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int v = 0; v < 256; ++v) t[v] = static_cast<std::uint8_t>(v % 10);
+  return t;
+}();
+constexpr auto RANGO = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (int v = 0; v < 256; ++v) t[v] = static_cast<std::uint8_t>(valore(v));
+  return t;
+}();
+constexpr auto BIT_CIFRA = [] {
+  std::array<std::uint16_t, 256> t{};
+  for (int v = 1; v < 256; ++v) t[v] = static_cast<std::uint16_t>(1u << (v % 10));
+  return t;
+}();
+
 // The cards on the table in reading order: rows 1 to 3, columns 1 to 4, then
 // the rows the table has grown by when a card was laid on a full table. A turn
 // reads the grid once and applies the rules to every hand card from this list.
 struct CarteTavolo {
   std::array<std::uint8_t, COLONNE * RIGHE_MAX> id;
+  std::array<std::uint8_t, COLONNE * RIGHE_MAX> cifra;  // id mod 10
   int n = 0;
   unsigned cifre = 0;  // bit d set when a card with id mod 10 = d lies there
 };
@@ -43,11 +63,11 @@ void leggi_tavolo(const Stato& s, CarteTavolo& t) {
   // Without branches: an empty place is written and then overwritten.
   for (int r = 1, righe = std::min(s.tavolo.righe(), RIGHE_MAX); r <= righe; ++r) {
     for (int c = 1; c <= COLONNE; ++c) {
-      const unsigned id = s.tavolo(c, r);
-      const unsigned pieno = id != 0;
-      t.id[n] = static_cast<std::uint8_t>(id);
-      n += pieno;
-      cifre |= pieno << (id % 10);
+      const std::uint8_t id = s.tavolo(c, r);
+      t.id[n] = id;
+      t.cifra[n] = CIFRA[id];
+      n += id != 0;
+      cifre |= BIT_CIFRA[id];
     }
   }
   t.n = n;
@@ -59,30 +79,38 @@ void uguale_su(Stato& s, const CarteTavolo& t) {
   // Equal rank is equal id mod 10: kings give 0 on both sides.
   const int cifra = s.carta_giocata % 10;
   if (!(t.cifre & (1u << cifra))) return;
+  // The matches are gathered without branches, then taken in reading order.
+  std::array<std::uint8_t, COLONNE * RIGHE_MAX> uguali;
+  int n = 0;
   for (int i = 0; i < t.n; ++i) {
-    const int id = t.id[i];
-    if (id % 10 != cifra) continue;
-    if (umano(s)) {
-      s.uguale_possibile = true;
-      s.num_da_prendere = 1;
-      return;
-    }
-    s.opzioni.uguali.push_back({s.posto_scelto, id});
+    uguali[n] = t.id[i];
+    n += t.cifra[i] == cifra;
   }
+  if (umano(s)) {
+    if (n == 0) return;
+    s.uguale_possibile = true;
+    s.num_da_prendere = 1;
+    return;
+  }
+  for (int k = 0; k < n; ++k) s.opzioni.uguali.push_back({s.posto_scelto, uguali[k]});
 }
 
 // The lower-card list of valore_giocata: the table cards ranked below it, in
 // reading order (kings, id mod 10 = 0, are never lower).
 void elenca_minori(Stato& s, const CarteTavolo& t) {
   const int v = s.valore_giocata;
+  // Collected without branches (which card is lower is anyone's guess), then
+  // copied: the move list past the last lower card keeps what it held.
+  std::array<std::uint8_t, COLONNE * RIGHE_MAX> minori;
   int n = 0, somma = 0;
   for (int i = 0; i < t.n; ++i) {
-    const int id = t.id[i];
-    const int r = id % 10;
-    if (r == 0 || r >= v) continue;
-    s.carte_mossa[++n] = id;
-    somma += r;
+    const int r = t.cifra[i];
+    const bool minore = (r != 0) & (r < v);
+    minori[n] = t.id[i];
+    n += minore;
+    somma += minore ? r : 0;
   }
+  for (int k = 0; k < n; ++k) s.carte_mossa[k + 1] = minori[k];
   s.contatore = n;
   s.num_da_prendere = n;
   s.somma_scelta = somma;
@@ -121,7 +149,7 @@ void cerca_prese(Contesto& ctx) {
   // Count and total of the table's lower cards for every rank, so that the
   // hand cards combina would not search are known without listing them.
   std::array<int, 10> per_cifra{};
-  for (int i = 0; i < t.n; ++i) ++per_cifra[t.id[i] % 10];
+  for (int i = 0; i < t.n; ++i) ++per_cifra[t.cifra[i]];
   std::array<int, 11> n_sotto{}, somma_sotto{};
   for (int v = 2; v <= 10; ++v) {
     // Digit v - 1 is rank v - 1 here: kings (digit 0) are never lower.
@@ -130,33 +158,37 @@ void cerca_prese(Contesto& ctx) {
   }
 
   // The unplayed cards, read once: the searches below write into the state.
+  // Which of them the two searches take up is worked out here, as bit masks
+  // by index, so the loops below run over set bits instead of testing each
+  // card against the table.
   std::array<int, 11> posti, ids;
+  unsigned con_uguale = 0, da_combinare = 0;
   int m = 0;
   for (int posto = 1, n = s.carte_in_mano, seggio = s.turno; posto <= n; ++posto) {
     const int id = s.mani(posto, seggio);
-    if (id > GIOCATA) continue;
+    const bool in_mano = id <= GIOCATA;
+    const int v = RANGO[id], k = n_sotto[v];
+    // A card that has an equal option gets no sum.
+    const bool uguale = (t.cifre >> CIFRA[id]) & 1u;
+    const bool somma = !uguale & (k >= 2) & (k <= POSIZIONI_COMBINAZIONE) & (somma_sotto[v] >= v);
     posti[m] = posto;
-    ids[m++] = id;
+    ids[m] = id;
+    con_uguale |= static_cast<unsigned>(in_mano & uguale) << m;
+    da_combinare |= static_cast<unsigned>(in_mano & somma) << m;
+    m += in_mano;
   }
-  auto gioca_posto = [&s](int posto, int id) {
-    s.posto_scelto = posto;
-    s.carta_giocata = id;
-    s.valore_giocata = valore(id);
+  auto gioca_posto = [&s, &posti, &ids](int i) {
+    s.posto_scelto = posti[i];
+    s.carta_giocata = ids[i];
+    s.valore_giocata = valore(ids[i]);
   };
-  // Every equal option before any sum: a card that has one gets no sum.
-  unsigned con_uguale = 0;
-  for (int i = 0; i < m; ++i) {
-    if (!(t.cifre & (1u << (ids[i] % 10)))) continue;
-    gioca_posto(posti[i], ids[i]);
+  // Every equal option before any sum.
+  for (unsigned resto = con_uguale; resto != 0; resto &= resto - 1) {
+    gioca_posto(std::countr_zero(resto));
     uguale_su(s, t);
-    con_uguale |= 1u << i;
   }
-  for (int i = 0; i < m; ++i) {
-    const int v = valore(ids[i]);
-    const int k = n_sotto[v];
-    if ((con_uguale & (1u << i)) || k < 2 || k > POSIZIONI_COMBINAZIONE || somma_sotto[v] < v)
-      continue;
-    gioca_posto(posti[i], ids[i]);
+  for (unsigned resto = da_combinare; resto != 0; resto &= resto - 1) {
+    gioca_posto(std::countr_zero(resto));
     elenca_minori(s, t);
     combina(ctx);
   }

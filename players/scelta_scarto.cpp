@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/scelta_scarto.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "game/stato.h"
@@ -25,6 +26,15 @@ int resto_dopo(Stato& s, int posto) {
   s.valore_giocata = valore(s.carta_giocata);
   return std::abs(s.somma_tavolo - s.valore_giocata);
 }
+
+// PRIMA[i][j]: 1 when rank j (1..10) comes before rank i, the
+// mask ord_massimo keeps equal counts in rank order with.
+constexpr auto PRIMA = [] {
+  std::array<std::array<int, 12>, 11> t{};
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j < i; ++j) t[i][j] = 1;
+  return t;
+}();
 
 }  // namespace
 
@@ -65,15 +75,20 @@ void carta_su_vuoto(Stato& s) {
 }
 
 void ord_massimo(std::array<int, 11>& carte_note, std::array<int, 11>& ordine_valori) {
-  // A stable insertion sort: the same order as exchange passes that swap only
-  // on a strictly smaller count, so equal counts keep the lower rank first.
+  // A stable sort: the same order as exchange passes that swap only on a
+  // strictly smaller count, so equal counts keep the lower rank first. Each
+  // rank's place is counted (the counts below its own, and the equal ones of
+  // lower ranks) rather than found by swaps: no branch on the counts, and the
+  // inner loop runs over whole vectors, elements 0 and 11 padding it.
+  std::array<int, 12> conti;
+  conti.fill(INT_MAX);
+  for (int i = 1; i <= 10; ++i) conti[i] = carte_note[i];
   for (int i = 1; i <= 10; ++i) {
-    const int n = carte_note[i];
-    int j = i;
-    for (; j > 1 && carte_note[j - 1] > n; --j) carte_note[j] = carte_note[j - 1];
-    carte_note[j] = n;
-    for (int m = i; m > j; --m) ordine_valori[m] = ordine_valori[m - 1];
-    ordine_valori[j] = i;
+    int posto = 1;
+    for (int j = 0; j < 12; ++j)
+      posto += (conti[j] < conti[i]) | ((conti[j] == conti[i]) & PRIMA[i][j]);
+    carte_note[posto] = conti[i];
+    ordine_valori[posto] = i;
   }
 }
 

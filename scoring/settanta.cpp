@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoring/settanta.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/stato.h"
 
 namespace cartavolo {
 
 namespace {
 
+// By last digit: its position in the primiera order, and the value of the card
+// at each position (position 11, no card of the suit, is worth nothing).
+constexpr auto POSIZIONE = [] {
+  std::array<int, 10> t{};
+  for (int cifra = 0; cifra < 10; ++cifra) t[cifra] = preferenza_settanta(cifra);
+  return t;
+}();
+constexpr auto VALORE_POSIZIONE = [] {
+  std::array<int, 12> t{};
+  for (int cifra = 0; cifra < 10; ++cifra) t[preferenza_settanta(cifra)] = valore_settanta(cifra);
+  return t;
+}();
+
 // Fills pos_settanta(1..4, coppia) from carte_prese(da..a); returns the team's sum.
 int primiera_coppia(Stato& s, int coppia, int da, int a) {
-  int migliore[5] = {0, 11, 11, 11, 11};
-  int valore_seme[5] = {};
+  // A position stands for one digit, so the best position gives the value too.
+  std::array<int, 5> migliore = {0, 11, 11, 11, 11};
   for (int i = da; i <= a; ++i) {
     const int id = s.carte_prese[i];
-    const int cifra = id % 10, sm = seme(id);
-    const int p = preferenza_settanta(cifra);
-    if (p < migliore[sm]) {
-      migliore[sm] = p;
-      valore_seme[sm] = valore_settanta(cifra);
-    }
+    const int sm = seme(id);
+    migliore[sm] = std::min(migliore[sm], POSIZIONE[id % 10]);
   }
   int somma = 0;
   for (int sm = 1; sm <= 4; ++sm) {
     s.pos_settanta[sm][coppia] = migliore[sm];
-    somma += valore_seme[sm];
+    somma += VALORE_POSIZIONE[migliore[sm]];
   }
   return somma;
 }

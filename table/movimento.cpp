@@ -41,11 +41,35 @@ void prenota_prese(Stato& s) {
   for (int i = 1; i <= s.num_da_prendere; ++i) s.carte_prese[++s.num_prese] = s.carte_mossa[i];
 }
 
+// The face-down trick leaves the table for a spot just outside team e's pile.
+void verso_il_mazzetto(Contesto& ctx, int e, double x0, double y0, double cima) {
+  const Stato& s = ctx.s;
+  Superficie& sup = ctx.p.superficie;
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  sup.riempi(x0 - 1, cima - 1, x0 + w + 1, y0 + h + 1, colori::panno);
+  const double xm = s.x_mazzetto[e], ym = s.y_mazzetto;
+  sup.dipingi(IMG_DORSOV, xm + 10 * verso(e), ym, w, h);
+}
+
+// ... and settles on the pile.
+void sul_mazzetto(Contesto& ctx, int e) {
+  const Stato& s = ctx.s;
+  Superficie& sup = ctx.p.superficie;
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const double xm = s.x_mazzetto[e], ym = s.y_mazzetto, fuori = xm + 10 * verso(e);
+  sup.riempi(fuori - 1, ym - 1, xm + w + 1, ym + h + 1, colori::panno);
+  sup.dipingi(IMG_DORSOV, xm, ym, w, h);
+  if (e == 2) sup.riempi(xm + w + 1, ym, xm + w + 10, ym + h, colori::panno);
+}
+
 // The taken cards fan out above the played card, then the last one slides down
-// over the fan, the trick turns face down and goes to the pile.
+// over the fan, the trick turns face down and goes to the pile. Unseen, only
+// the pauses and the cards' positions are kept: what is painted over them is
+// drawing only.
 void anima_presa(Contesto& ctx) {
   Stato& s = ctx.s;
   Superficie& sup = ctx.p.superficie;
+  const bool disegna = sup.disegna();
   const double w = s.larghezza_carta, h = s.altezza_carta;
   const int e = elemento_coppia(s.turno);
   mostra_led(ctx, e);
@@ -53,14 +77,14 @@ void anima_presa(Contesto& ctx) {
   const int n = s.num_da_prendere;
   for (int i = 1; i <= n; ++i) {
     ritardo(ctx, durate::breve);
-    cancella_carta(ctx, s.x_mossa[i], s.y_mossa[i]);
+    if (disegna) cancella_carta(ctx, s.x_mossa[i], s.y_mossa[i]);
     dipingi_carta(ctx, s.carte_mossa[i], x0, y0 - 0.3 * i * h);
   }
   ritardo(ctx, durate::media);
   s.ultimo_presa = s.turno;
   const double cima = y0 - 0.3 * n * h;
   Elemento& ultima = s.carta[s.carte_mossa[n]];
-  if (!sup.disegna()) {
+  if (!disegna) {
     // Unseen, the slide only has to end where its last step would.
     ultima.top += std::ceil((y0 - ultima.top) / durate::passo_scivolata) * durate::passo_scivolata;
   }
@@ -71,26 +95,23 @@ void anima_presa(Contesto& ctx) {
     sup.riempi(x0 - 1, ultima.top - 2, x0 + w + 1, ultima.top, colori::panno);
   }
   ritardo(ctx, durate::media);
-  sup.dipingi(IMG_DORSOV, x0, y0, w, h);
+  if (disegna) sup.dipingi(IMG_DORSOV, x0, y0, w, h);
   ritardo(ctx, durate::media);
-  sup.riempi(x0 - 1, cima - 1, x0 + w + 1, y0 + h + 1, colori::panno);
-
-  const double xm = s.x_mazzetto[e], ym = s.y_mazzetto, fuori = xm + 10 * verso(e);
-  sup.dipingi(IMG_DORSOV, fuori, ym, w, h);
+  if (disegna) verso_il_mazzetto(ctx, e, x0, y0, cima);
   ritardo(ctx, durate::media);
-  sup.riempi(fuori - 1, ym - 1, xm + w + 1, ym + h + 1, colori::panno);
-  sup.dipingi(IMG_DORSOV, xm, ym, w, h);
-  if (e == 2) sup.riempi(xm + w + 1, ym, xm + w + 10, ym + h, colori::panno);
+  if (disegna) sul_mazzetto(ctx, e);
 }
 
 // The place a laid card goes to: a random empty one of the twelve, or, when all
 // twelve are taken, the first free place of the rows the table grows by.
 void posto_per_posa(Contesto& ctx, int& colonna, int& riga) {
   Stato& s = ctx.s;
-  bool libero = false;
-  for (int r = 1; r <= RIGHE && !libero; ++r)
-    for (int c = 1; c <= COLONNE && !libero; ++c) libero = s.tavolo(c, r) == 0;
-  if (libero) {
+  // All twelve places are counted: cheaper than stopping at a first empty one
+  // nobody can predict.
+  int vuoti = 0;
+  for (int r = 1; r <= RIGHE; ++r)
+    for (int c = 1; c <= COLONNE; ++c) vuoti += s.tavolo(c, r) == 0;
+  if (vuoti > 0) {
     do {
       riga = static_cast<int>(3 * ctx.p.casuale.uniforme() + 1);
       colonna = static_cast<int>(4 * ctx.p.casuale.uniforme() + 1);
@@ -128,7 +149,9 @@ void togli_prese_e_riconta(Contesto& ctx, bool presa) {
   for (int r = 1; r <= s.tavolo.righe(); ++r)
     for (int c = 1; c <= COLONNE; ++c) {
       std::uint8_t& posto = s.tavolo(c, r);
-      if (presa && posto != 0 && selezionata(ctx, posto)) posto = 0;
+      // An empty place is asked about too: clearing it again changes nothing,
+      // and it saves a branch on which places are taken.
+      if (presa && selezionata(ctx, posto)) posto = 0;
       carte += posto != 0;
       somma += RANGO[posto];
     }
