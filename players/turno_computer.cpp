@@ -50,21 +50,12 @@ bool posa_sopra_dieci(Stato& s) {
   return false;
 }
 
-// Lays the card carta_su_vuoto has just chosen. It finds none only when every
-// card can capture, which nothing-to-take situations rule out unless cards lie
-// in a grown row while the twelve places show a single one: the best sum (or
-// the first equal capture) is taken then rather than playing no card.
+// Lays the card carta_su_vuoto has just chosen. Where this is called nothing
+// can be taken (or the table is empty), so it always finds one.
 void posa_scelta(Contesto& ctx) {
   Stato& s = ctx.s;
-  if (s.posto_scelto > 0) {
-    s.carta_giocata = s.mani(s.posto_scelto, s.turno);
-    s.num_da_prendere = 0;
-  } else if (!s.opzioni.somme.empty()) {
-    ord_settanta_somme(s);
-    scelta_somme(ctx);
-  } else {
-    prendi_uguale(ctx);
-  }
+  s.carta_giocata = s.mani(s.posto_scelto, s.turno);
+  s.num_da_prendere = 0;
 }
 
 // A uniformly drawn unplayed card; a draw past the last slot (a rounding

@@ -194,16 +194,14 @@ TEST(Gioco2, NothingToTakeByCharacter) {
 // A grown row still holds cards while the twelve places show a single one:
 // "nothing to take" although the 3 can take 2 + 1. No one plays a card that
 // is not there; the capture is made.
-TEST(Gioco2, GrownRowWithOneCardInTheTwelvePlaces) {
-  for (const char* nome : {"Carlo", "Matteo"}) {
-    SCOPED_TRACE(nome);
-    Banco b(2, 1);
-    b.nome(nome).estrazioni({0.5});
-    b.tavolo({{1, 1, D(5)}, {1, 4, C(2)}, {2, 4, B(1)}}).mano(2, {S(3)});
-    ASSERT_EQ(b.s.posti_vuoti, POSTI - 1);
-    EXPECT_EQ(gioca(b).prese, (std::vector<int>{C(2), B(1)}));
-    EXPECT_EQ(b.s.decisione, NIENTE);
-  }
+TEST(Gioco2, CardsInAGrownRowCountLikeTheOthers) {
+  // One card in the twelve places, two in the row the table grew by: the 3
+  // takes 2 + 1 (leaving 5, with no five known: risky, but nothing else to play).
+  Banco b(2, 1);
+  b.tavolo({{1, 1, D(5)}, {1, 4, C(2)}, {2, 4, B(1)}}).mano(2, {S(3)});
+  ASSERT_EQ(b.s.posti_vuoti, POSTI - 3);
+  EXPECT_EQ(gioca(b).prese, (std::vector<int>{C(2), B(1)}));
+  EXPECT_EQ(b.s.decisione, SOLO_SOMME);
 }
 
 TEST(Gioco2, EmptyTableLaysTheBestCoveredCardForAll) {

@@ -149,16 +149,18 @@ class Banco {
     return *this;
   }
 
-  // posti_vuoti over the twelve places, somma_tavolo over the whole grid.
+  // posti_vuoti and somma_tavolo as the moves recount them: twelve less the
+  // cards on the whole table (none below 0), and the sum of their ranks.
   void aggiorna() {
-    s.posti_vuoti = 0;
+    int carte = 0;
     s.somma_tavolo = 0;
     for (int r = 1; r <= RIGHE_MAX; ++r)
       for (int c = 1; c <= COLONNE; ++c) {
         const int id = s.tavolo(c, r);
-        if (id != 0) s.somma_tavolo += valore(id);
-        if (id == 0 && r <= RIGHE) ++s.posti_vuoti;
+        carte += id != 0;
+        s.somma_tavolo += id != 0 ? valore(id) : 0;
       }
+    s.posti_vuoti = std::max(0, POSTI - carte);
   }
 
   // The move left in the state: captured ids in move-list order.
