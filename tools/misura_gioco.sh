@@ -17,7 +17,10 @@ inizio=$(date +%s%N)
 "$gioco" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-xdotool search --sync --onlyvisible --name "Lumarvento - Cartavolo" >/dev/null
+# Polled every 10 ms (xdotool's own --sync waits half a second between looks).
+until xdotool search --onlyvisible --name "Lumarvento - Cartavolo" >/dev/null 2>&1; do
+  sleep 0.01
+done
 finestra=$(date +%s%N)
 echo "exec_to_window_ms $(((finestra - inizio) / 1000000))"
 
