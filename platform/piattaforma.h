@@ -4,6 +4,8 @@
 // (tests, simulator) hand in their own implementations.
 #pragma once
 
+#include <string>
+
 #include "platform/casuale.h"
 #include "platform/ciclo_eventi.h"
 #include "platform/finestra.h"
@@ -22,6 +24,8 @@ struct Piattaforma {
   // The shuffles and the dealer draw. The game passes the same generator twice;
   // the simulator keeps the deck apart from the draws it scripts.
   Casuale& casuale_mazzo;
+  // The program's own folder: its pictures, and later its files, live there.
+  std::string cartella = ".";
 };
 
 }  // namespace cartavolo

@@ -17,9 +17,10 @@ using namespace cartavolo;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const QString cartella = QCoreApplication::applicationDirPath();
   ImmaginiSvg immagini;
   QString errore;
-  if (!immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore)) {
+  if (!immagini.carica(cartella + "/carte", errore)) {
     std::fprintf(stderr, "cartavolo: %s\n", qPrintable(errore));
     return 1;
   }
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     ciclo.chiudi();
     QCoreApplication::quit();
   };
-  Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale});
+  Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
+                           cartella.toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
   StadiDiBase stadi;
 
