@@ -2,7 +2,6 @@
 #include "game/mano.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -55,10 +54,7 @@ void raccogli_resto(Contesto& ctx) {
     for (int c = 1; c <= COLONNE; ++c) {
       const int id = s.tavolo(c, r);
       if (id == 0) continue;
-      ++n;
-      s.carte_mossa[n] = id;
-      s.x_mossa[n] = static_cast<int>(std::lrint(s.carta[id].left));
-      s.y_mossa[n] = static_cast<int>(std::lrint(s.carta[id].top));
+      s.metti_in_mossa(++n, id);
     }
   s.contatore = n;
   s.uguale_possibile = s.somma_possibile = false;

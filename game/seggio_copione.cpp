@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/seggio_copione.h"
 
-#include <cmath>
 
 #include "players/regole_presa.h"
 #include "table/disegno.h"
@@ -47,10 +46,7 @@ void raccogli_segnate(Contesto& ctx) {
       // The mark is asked first: marked cards are few, so the test for an
       // empty place is then nearly always passed over.
       if (!selezionata(ctx, id) || id == 0) continue;
-      const int k = ++s.num_da_prendere;
-      s.carte_mossa[k] = id;
-      s.x_mossa[k] = static_cast<int>(std::lrint(s.carta[id].left));
-      s.y_mossa[k] = static_cast<int>(std::lrint(s.carta[id].top));
+      s.metti_in_mossa(++s.num_da_prendere, id);
       s.somma_scelta += valore(id);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -139,6 +140,14 @@ struct Stato {
 
   // Number of plays in a hand: 36 classic, 40 without table cards.
   int giocate_per_mano() const { return 36 + tipo_gioco * tipo_gioco; }
+
+  // Puts card id at k of the move list with where its picture lies, rounded to
+  // the 16-bit integers the move starts from.
+  void metti_in_mossa(int k, int id) {
+    carte_mossa[k] = id;
+    x_mossa[k] = static_cast<int>(std::lrint(carta[id].left));
+    y_mossa[k] = static_cast<int>(std::lrint(carta[id].top));
+  }
 };
 
 }  // namespace cartavolo

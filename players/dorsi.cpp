@@ -4,11 +4,23 @@
 #include "game/contesto.h"
 #include "platform/immagini.h"
 #include "table/colori.h"
+#include "table/layout.h"
 
 namespace cartavolo {
 
 // The backs go back where the deal drew them; a band of cloth is laid over the
 // whole row first, so the played card's back disappears and its gap stays.
+
+namespace {
+void dipingi_dorsi(Contesto& ctx, int seggio, int dorso) {
+  const Stato& s = ctx.s;
+  for (int i = 1; i <= s.carte_in_mano; ++i) {
+    if (s.mani(i, seggio) > GIOCATA) continue;
+    const Rettangolo r = layout::carta_mano(s, seggio, i);
+    ctx.p.superficie.dipingi(dorso, r.left, r.top, r.width, r.height);
+  }
+}
+}  // namespace
 
 void cancella_dorsov(Contesto& ctx) {
   if (!ctx.p.superficie.disegna()) return;
@@ -16,10 +28,7 @@ void cancella_dorsov(Contesto& ctx) {
   const double n = s.carte_in_mano, w = s.larghezza_carta, h = s.altezza_carta;
   const double left = s.centro_x - (n / 2) * w * 0.5;
   ctx.p.superficie.riempi(left - 1, 9, left + n * w + 1, 10 + h + 1, colori::panno);
-  for (int i = 1; i <= s.carte_in_mano; ++i) {
-    if (s.mani(i, 3) > GIOCATA) continue;
-    ctx.p.superficie.dipingi(IMG_DORSOV, s.centro_x + (i - 1 - n / 2) * w * 0.5, 10, w, h);
-  }
+  dipingi_dorsi(ctx, 3, IMG_DORSOV);
 }
 
 void cancella_dorsoo(Contesto& ctx) {
@@ -31,11 +40,7 @@ void cancella_dorsoo(Contesto& ctx) {
   const double top = s.centro_y + (-n / 2 - 1) * w * f * 0.5;
   ctx.p.superficie.riempi(x - 1, top - 1, x + h + 4, top + (n - 1) * (w / 2) * f + w + 1,
                           colori::panno);
-  for (int i = 1; i <= s.carte_in_mano; ++i) {
-    if (s.mani(i, s.turno) > GIOCATA) continue;
-    // Landscape: h wide, w high.
-    ctx.p.superficie.dipingi(IMG_DORSOO, x, s.centro_y + (i - 2 - n / 2) * (w / 2) * f, h, w);
-  }
+  dipingi_dorsi(ctx, s.turno, IMG_DORSOO);
 }
 
 }  // namespace cartavolo

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/scelta_presa.h"
 
-#include <cmath>
 #include <utility>
 
 #include "game/contesto.h"
@@ -18,10 +17,7 @@ int preferenza(const Stato& s, const OpzioneSomma& o) {
 // Puts table card id into the move list at k with its current position (the
 // 16-bit integers the move routine starts from) and marks it as captured.
 void prendi(Contesto& ctx, int k, int id) {
-  Stato& s = ctx.s;
-  s.carte_mossa[k] = id;
-  s.x_mossa[k] = static_cast<int>(std::lrint(s.carta[id].left));
-  s.y_mossa[k] = static_cast<int>(std::lrint(s.carta[id].top));
+  ctx.s.metti_in_mossa(k, id);
   segna_presa(ctx, id);
 }
 

@@ -53,9 +53,7 @@ bool posa_sopra_dieci(Stato& s) {
 // Lays the card carta_su_vuoto has just chosen. Where this is called nothing
 // can be taken (or the table is empty), so it always finds one.
 void posa_scelta(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.carta_giocata = s.mani(s.posto_scelto, s.turno);
-  s.num_da_prendere = 0;
+  posa(ctx.s, ctx.s.posto_scelto);
 }
 
 // A uniformly drawn unplayed card; a draw past the last slot (a rounding

@@ -25,10 +25,7 @@ void prepara_presa(Banco& b, int turno, int carta, std::initializer_list<int> pr
   s.num_da_prendere = 0;
   for (int id : prese) {
     segna_presa(b.ctx, id);
-    const int k = ++s.num_da_prendere;
-    s.carte_mossa[k] = id;
-    s.x_mossa[k] = static_cast<int>(std::lrint(s.carta[id].left));
-    s.y_mossa[k] = static_cast<int>(std::lrint(s.carta[id].top));
+    s.metti_in_mossa(++s.num_da_prendere, id);
   }
 }
 

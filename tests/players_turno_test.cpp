@@ -31,8 +31,7 @@ void carica(Banco& b, const std::vector<int>& tavolo, const std::vector<int>& ma
     b.metti(i % COLONNE + 1, 2 + i / COLONNE, id);
     ++i;
   }
-  int slot = 0;
-  for (int id : mano) b.s.mani(++slot, b.s.turno) = static_cast<std::uint8_t>(id);
+  b.mano(b.s.turno, mano);
 }
 
 TEST(DecisionePrima, Situations) {

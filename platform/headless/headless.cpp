@@ -3,30 +3,18 @@
 
 namespace cartavolo {
 
-void CicloVirtuale::servi_coda() {
-  if (chiuso_) throw Uscita{};
-  while (!eventi_.empty()) {
-    auto evento = std::move(eventi_.front());
-    eventi_.pop_front();
-    evento();
-    if (chiuso_) throw Uscita{};
-  }
-}
-
 void CicloVirtuale::pompa() {
-  servi_eventi();
+  ++pompe_;
 }
 
 void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
-  servi_eventi();
+  ++pompe_;
   if (!fatto()) throw AttesaSenzaFine();
 }
 
-// Events queued before the tick are served during the pause; then the clock
-// jumps to the tick.
+// Nothing happens in between: the clock jumps to the tick.
 void CicloVirtuale::pausa(int ms, bool& scaduto) {
-  scaduto = false;
-  servi_eventi();
+  ++pompe_;
   adesso_ms_ += ms;
   scaduto = true;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -33,7 +32,7 @@ class SuperficieNulla : public Superficie {
   Colore sfondo_ = 0;
 };
 
-// Raised when a wait could never end: its flag is still down and no event is queued.
+// Raised when a wait could never end: nothing headless can raise its flag.
 struct AttesaSenzaFine : std::logic_error {
   AttesaSenzaFine() : std::logic_error("a headless wait has nothing left to wait for") {}
 };
@@ -44,24 +43,13 @@ class CicloVirtuale : public CicloEventi {
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
 
-  // Queues an event (a press, a click) to be served by the next wait or pump.
-  void accoda(std::function<void()> evento) { eventi_.push_back(std::move(evento)); }
-  // Makes every later wait or pump end the program.
-  void chiudi() { chiuso_ = true; }
   long long adesso_ms() const { return adesso_ms_; }
+  // How many times events were served: every wait, pump and pause counts one.
   long pompe() const { return pompe_; }
 
  private:
-  void servi_eventi() {
-    ++pompe_;
-    if (chiuso_ || !eventi_.empty()) servi_coda();
-  }
-  void servi_coda();
-
-  std::deque<std::function<void()>> eventi_;
   long long adesso_ms_ = 0;
   long pompe_ = 0;
-  bool chiuso_ = false;
 };
 
 class FinestraHeadless : public Finestra {
