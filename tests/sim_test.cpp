@@ -20,8 +20,14 @@ struct Esito {
   std::string errori;
 };
 
+// A scratch file of this test's own: ctest runs the tests in parallel.
+std::string file_della_prova(const std::string& nome) {
+  return ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "_" + nome;
+}
+
 Esito esegui(const std::string& argomenti) {
-  const std::string errori = ::testing::TempDir() + "sim_errori.txt";
+  const std::string errori = file_della_prova("errori.txt");
   const std::string comando = std::string(CARTAVOLO_SIM) + " " + argomenti + " 2>" + errori;
   Esito e;
   FILE* p = popen(comando.c_str(), "r");
@@ -51,7 +57,7 @@ std::string mazzo_ordinato() {
 }
 
 std::string file_estrazioni(const std::vector<double>& prime, int altre) {
-  const std::string percorso = ::testing::TempDir() + "sim_estrazioni.txt";
+  const std::string percorso = file_della_prova("estrazioni.txt");
   std::ofstream out(percorso);
   for (double x : prime) out << x << "\n";
   double x = 0.3;
