@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "scoring/settanta.h"
 #include "table/disegno.h"
 #include "table/durate.h"

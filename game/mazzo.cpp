@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/mazzo.h"
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "platform/immagini.h"
 #include "table/disegno.h"
 #include "table/durate.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/misure.h"
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "platform/immagini.h"
 
 namespace cartavolo {

@@ -3,20 +3,14 @@
 
 #include <cmath>
 
-#include "game/contesto.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "model/contesto.h"
+#include "model/testi.h"
 #include "players/combinazioni.h"
 #include "table/colori.h"
 
 namespace cartavolo {
-
-const char* const DOMANDA_SCHERMO =
-    "La risoluzione di schermo è alquanto bassa per questo programma.\n"
-    "Prego aumentare la risoluzione di schermo\n"
-    "Continuare comunque ?";
-const char* const DOMANDA_ESCI = "Uscire da Cartavolo?";
-const char* const CREDITI = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
 
 namespace {
 
@@ -28,7 +22,7 @@ void controlla_schermo(Contesto& ctx) {
   Finestra& f = ctx.p.finestra;
   if (f.larghezza_twips() >= LARGHEZZA_MINIMA_TWIPS && f.altezza_twips() >= ALTEZZA_MINIMA_TWIPS)
     return;
-  if (!f.domanda_si_no(DOMANDA_SCHERMO)) throw Uscita{};
+  if (!f.domanda_si_no(testi::DOMANDA_SCHERMO)) throw Uscita{};
 }
 
 void segna_menu(Contesto& ctx) {
@@ -53,7 +47,7 @@ void disponi_controlli(Contesto& ctx) {
   const Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
   const Rettangolo lbl = f.geometria(Controllo::lbl_right);
-  f.testo(Controllo::lbl_right, CREDITI);
+  f.testo(Controllo::lbl_right, testi::CREDITI);
   f.sposta(Controllo::lbl_right, s.centro_x - lbl.width / 2, 2 * s.centro_y - lbl.height - 10);
   centra(f, Controllo::avviso, s.centro_x, s.centro_y);
   f.testo(Controllo::txt_adv, "");

@@ -44,10 +44,4 @@ void Gioco_Imposta(Contesto& ctx, Stadi& stadi);
 // Settings to use until the settings file supplies its own.
 void impostazioni_predefinite(Contesto& ctx);
 
-// The small-screen question (its three lines), the "&Esci" question and the
-// credit line under the panel.
-extern const char* const DOMANDA_SCHERMO;
-extern const char* const DOMANDA_ESCI;
-extern const char* const CREDITI;
-
 }  // namespace cartavolo

@@ -4,7 +4,7 @@
 // capture check would accept, or lays the card.
 #pragma once
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 
 namespace cartavolo {
 

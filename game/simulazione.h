@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "game/seggio_copione.h"
 #include "platform/headless/headless.h"
 #include "scoring/punti.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/stadi_di_base.h"
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 
 namespace cartavolo {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/dorsi.h"
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "platform/immagini.h"
 #include "table/colori.h"
 #include "table/layout.h"

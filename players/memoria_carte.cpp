@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/stato.h"
+#include "model/stato.h"
 
 namespace cartavolo {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "players/combinazioni.h"
 #include "players/scelta_presa.h"
 

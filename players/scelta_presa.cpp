@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "table/disegno.h"
 
 namespace cartavolo {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "game/stato.h"
+#include "model/stato.h"
 #include "players/memoria_carte.h"
 #include "players/scelta_presa.h"
 

@@ -4,7 +4,7 @@
 // players share all of it except where the name at the seat picks a character.
 #pragma once
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 
 namespace cartavolo {
 

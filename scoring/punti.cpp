@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoring/punti.h"
 
-#include "game/stato.h"
+#include "model/stato.h"
 
 namespace cartavolo {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/stato.h"
+#include "model/stato.h"
 
 namespace cartavolo {
 

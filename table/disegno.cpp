@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "table/colori.h"
 #include "table/layout.h"
 

@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include "game/partita.h"
+#include "model/testi.h"
 #include "table/panno_tavolo_qt.h"
 
 namespace cartavolo {
@@ -45,7 +45,7 @@ QPixmap led() {
 }  // namespace
 
 FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini) : immagini_(immagini), superficie_(immagini) {
-  setWindowTitle("Lumarvento - Cartavolo");
+  setWindowTitle(testi::TITOLO);
   // A fixed border, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -87,7 +87,7 @@ void FinestraTavolo::crea_menu() {
   menuBar()->addAction("&Help");
   menuBar()->addAction("&Info");
   connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
-    if (!domanda_si_no(DOMANDA_ESCI)) return;
+    if (!domanda_si_no(testi::DOMANDA_ESCI)) return;
     superficie_.pulisci();
     esci();
   });

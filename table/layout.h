@@ -3,7 +3,7 @@
 // hit-testing both ask these functions, so they can never disagree.
 #pragma once
 
-#include "game/stato.h"
+#include "model/stato.h"
 #include "platform/finestra.h"
 
 namespace cartavolo::layout {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "platform/immagini.h"
 #include "table/colori.h"
 #include "table/disegno.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/pausa.h"
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "table/durate.h"
 
 namespace cartavolo {

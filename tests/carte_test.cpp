@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/carte.h"
+#include "model/carte.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "game/misure.h"
 #include "platform/headless/headless.h"
 #include "table/layout.h"

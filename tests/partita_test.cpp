@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/partita.h"
+#include "model/testi.h"
 
 #include <gtest/gtest.h>
 
-#include "game/contesto.h"
 #include "game/misure.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/headless/headless.h"
 
 namespace cartavolo {
@@ -58,7 +59,7 @@ TEST(Avvio, ScreenSizeQuestionAtTheLimits) {
     if (c.domanda) {
       EXPECT_THROW(avvio(ctx, stadi), Uscita);
       ASSERT_EQ(finestra.domande.size(), 1u);
-      EXPECT_EQ(finestra.domande[0], DOMANDA_SCHERMO);
+      EXPECT_EQ(finestra.domande[0], testi::DOMANDA_SCHERMO);
       EXPECT_FALSE(finestra.mostrata);
     } else {
       EXPECT_THROW(avvio(ctx, stadi), Uscita);  // the scripted score sheet quits

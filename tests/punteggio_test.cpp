@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/mano.h"
-#include "game/stato.h"
+#include "model/stato.h"
 #include "scoring/punti.h"
 #include "scoring/settanta.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "players/combinazioni.h"
 #include "table/layout.h"

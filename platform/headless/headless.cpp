@@ -5,16 +5,24 @@ namespace cartavolo {
 
 void CicloVirtuale::pompa() {
   ++pompe_;
+  if (ad_ogni_pompa) ad_ogni_pompa();
 }
 
 void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
   ++pompe_;
-  if (!fatto()) throw AttesaSenzaFine();
+  while (!fatto()) {
+    if (eventi.empty()) throw AttesaSenzaFine();
+    const std::function<void()> evento = std::move(eventi.front());
+    eventi.pop_front();
+    evento();
+  }
 }
 
-// Nothing happens in between: the clock jumps to the tick.
+// Nothing happens in between but what ad_ogni_pompa does: the clock jumps to the tick.
 void CicloVirtuale::pausa(int ms, bool& scaduto) {
   ++pompe_;
+  scaduto = false;
+  if (ad_ogni_pompa) ad_ogni_pompa();
   adesso_ms_ += ms;
   scaduto = true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,11 +38,20 @@ struct AttesaSenzaFine : std::logic_error {
   AttesaSenzaFine() : std::logic_error("a headless wait has nothing left to wait for") {}
 };
 
+// Time is virtual and nothing arrives by itself: a test queues the events
+// (presses, menu commands) that the user would make. Each wait serves them one
+// at a time until its flag holds; a wait with its flag down and nothing left
+// to serve throws AttesaSenzaFine. Pumps and pauses serve no queued event, so
+// an event queued for a wait is not used up by the pauses before it; a test
+// that wants events in the middle of pumps and pauses sets ad_ogni_pompa.
 class CicloVirtuale : public CicloEventi {
  public:
   void attendi(const std::function<bool()>& fatto) override;
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
+
+  std::deque<std::function<void()>> eventi;
+  std::function<void()> ad_ogni_pompa;
 
   long long adesso_ms() const { return adesso_ms_; }
   // How many times events were served: every wait, pump and pause counts one.

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
 #include "platform/headless/headless.h"

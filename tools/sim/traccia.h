@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 
 namespace cartavolo::sim {
 

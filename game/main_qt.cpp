@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "game/contesto.h"
+#include "model/contesto.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/stato.h"
+#include "model/stato.h"
 #include "platform/piattaforma.h"
 
 namespace cartavolo {

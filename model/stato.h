@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/carte.h"
+#include "model/carte.h"
 #include "platform/elemento.h"
 #include "platform/superficie.h"
-#include "players/opzioni.h"
+#include "model/opzioni.h"
 
 namespace cartavolo {
 

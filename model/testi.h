@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts the program shows, in one place, exactly as the user reads them.
+#pragma once
+
+namespace cartavolo::testi {
+
+// The window's caption; the score window carries the same one.
+inline constexpr char TITOLO[] = "Lumarvento - Cartavolo";
+
+// Start-up on too small a screen: three lines.
+inline constexpr char DOMANDA_SCHERMO[] =
+    "La risoluzione di schermo è alquanto bassa per questo programma.\n"
+    "Prego aumentare la risoluzione di schermo\n"
+    "Continuare comunque ?";
+inline constexpr char DOMANDA_ESCI[] = "Uscire da Cartavolo?";
+// The footer under the panel until the first match starts.
+inline constexpr char CREDITI[] = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
+
+}  // namespace cartavolo::testi
