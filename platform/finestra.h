@@ -21,6 +21,9 @@ enum class Controllo {
   adv,
   pl_adv,
   txt_english,  // rules text
+  txt_help,     // help text
+  text4,        // about box
+  text5,        // the panel's name box
   led,          // capture indicator beside the pile (keep last)
 };
 constexpr int NUM_CONTROLLI = static_cast<int>(Controllo::led) + 1;
@@ -56,6 +59,7 @@ class Finestra {
   virtual void visibile(Controllo c, bool si) = 0;
   virtual bool visibile(Controllo c) const = 0;
   virtual void testo(Controllo c, const std::string& t) = 0;
+  virtual std::string testo(Controllo c) const = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;

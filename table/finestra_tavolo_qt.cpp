@@ -129,6 +129,9 @@ void FinestraTavolo::crea_controlli() {
   vuoto(Controllo::adv, new QLineEdit, {300, 24});
   vuoto(Controllo::pl_adv, new QLineEdit, {300, 24});
   vuoto(Controllo::txt_english, new QTextEdit, {400, 200});
+  vuoto(Controllo::txt_help, new QTextEdit, {197, 161});
+  vuoto(Controllo::text4, new QTextEdit, {249, 129});
+  vuoto(Controllo::text5, new QLineEdit, {90, 22});
   for (auto& [c, w] : controlli_) w->hide();
 }
 
@@ -195,6 +198,20 @@ void FinestraTavolo::testo(Controllo c, const std::string& t) {
   } else if (auto* r = qobject_cast<QLineEdit*>(w)) {
     r->setText(q);
   }
+}
+
+std::string FinestraTavolo::testo(Controllo c) const {
+  const QWidget* w = controllo(c);
+  QString q;
+  if (auto* l = qobject_cast<const QLabel*>(w))
+    q = l->text();
+  else if (auto* b = qobject_cast<const QPushButton*>(w))
+    q = b->text();
+  else if (auto* e = qobject_cast<const QTextEdit*>(w))
+    q = e->toPlainText();
+  else if (auto* r = qobject_cast<const QLineEdit*>(w))
+    q = r->text();
+  return q.toStdString();
 }
 
 void FinestraTavolo::spunta(VoceMenu v, bool si) {

@@ -46,6 +46,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   void visibile(Controllo c, bool si) override;
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override;
+  std::string testo(Controllo c) const override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;

@@ -83,7 +83,7 @@ class FinestraHeadless : public Finestra {
   void visibile(Controllo c, bool si) override { controllo(c).visibile = si; }
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override { controllo(c).testo = t; }
-  std::string testo(Controllo c) const;
+  std::string testo(Controllo c) const override;
 
   void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
   void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
