@@ -2,16 +2,20 @@
 // The game: the table window runs the start-up and the match loop, which waits
 // in the event loop whenever it waits for anything.
 #include <QApplication>
-#include <QTimer>
+#include <array>
 #include <cstdio>
+#include <exception>
 
-#include "model/contesto.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
+#include "players/turno_computer.h"
 #include "table/finestra_tavolo_qt.h"
+#include "table/pressione.h"
+#include "table/turno_umano.h"
 
 using namespace cartavolo;
 
@@ -29,21 +33,25 @@ int main(int argc, char** argv) {
   SuoniMuti suoni;
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
-  finestra.alla_chiusura = [&ciclo] {
-    ciclo.chiudi();
-    QCoreApplication::quit();
-  };
+  finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
                            cartella.toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
+  finestra.alla_pressione = [&ctx](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
+  GiocatoreUmano umano;
+  std::array<GiocatoreComputer, 3> computer;
+  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
   StadiDiBase stadi;
 
-  QTimer::singleShot(0, [&] {
-    try {
-      avvio(ctx, stadi);
-    } catch (const Uscita&) {
-    }
-    QCoreApplication::quit();
-  });
-  return app.exec();
+  // The game runs here, below no handler of Qt's: every wait serves the events
+  // itself, and whatever ends the game unwinds straight to this point.
+  try {
+    avvio(ctx, stadi);
+  } catch (const Uscita&) {
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cartavolo: %s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/stadi_di_base.h"
 
+#include "game/mano.h"
 #include "model/contesto.h"
 
 namespace cartavolo {
@@ -25,10 +26,10 @@ void StadiDiBase::sorteggio_cartaio(Contesto& ctx) {
 }
 
 void StadiDiBase::gioca_mano(Contesto& ctx) {
-  ctx.p.ciclo.attendi([] { return false; });
+  Gioco(ctx);
 }
 
-// Not reached: gioca_mano returns only by quitting.
+// Without a score sheet the match simply goes on with the next hand.
 void StadiDiBase::punteggio(Contesto& ctx) {
   ctx.s.fine_partita = false;
 }

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "model/carte.h"
+#include "model/opzioni.h"
 #include "platform/elemento.h"
 #include "platform/superficie.h"
-#include "model/opzioni.h"
 
 namespace cartavolo {
 
@@ -122,6 +122,8 @@ struct Stato {
   int posto_sette = 0;
   int posto_dieci = 0;
   bool tempo_scaduto = false;
+  // Bumped at every change of a capture mark: the human's capture check waits on it.
+  long segni = 0;
 
   // Picture elements: carta(1..40) and the two backs.
   std::array<Elemento, NUM_CARTE + 1> carta;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/superficie.h"
+
 namespace cartavolo {
 
 enum class Controllo {
@@ -37,10 +39,6 @@ enum class VoceMenu {
   velocita2,
   velocita3,
   game_rate,  // the speed submenu as a whole (keep last)
-};
-
-struct Rettangolo {
-  double left = 0, top = 0, width = 0, height = 0;
 };
 
 class Finestra {

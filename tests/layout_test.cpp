@@ -59,16 +59,23 @@ TEST(Layout, HandPressFindsTheVisibleCard) {
   EXPECT_EQ(layout::slot_sotto(s, colonna(5), striscia.top - 1), 0);
 }
 
-TEST(Layout, GridPressFindsThePlace) {
-  const Stato s = tavola(9);
+TEST(Layout, GridPressFindsTheCardShownThere) {
+  Stato s = tavola(9);
+  s.tavolo(3, 2) = 17;
+  s.tavolo(4, 2) = 5;
   int c = 0, r = 0;
   const Rettangolo p = layout::posto_griglia(s, 3, 2);
-  EXPECT_TRUE(layout::posto_sotto(s, p.left + 1, p.top + 1, c, r));
+  EXPECT_TRUE(layout::carta_tavolo_sotto(s, p.left + 1, p.top + 1, c, r));
   EXPECT_EQ(c, 3);
   EXPECT_EQ(r, 2);
-  EXPECT_FALSE(layout::posto_sotto(s, s.x_tavolo - 500, p.top + 1, c, r));
-  EXPECT_FALSE(layout::posto_sotto(s, p.left, s.y_tavolo + 3 * (s.altezza_carta + 4) + 1, c, r));
-  EXPECT_FALSE(layout::posto_sotto(s, layout::carta_giocata(s).left + 5, p.top + 1, c, r));
+  EXPECT_TRUE(layout::carta_tavolo_sotto(s, p.left + p.width - 1, p.top + p.height - 1, c, r));
+  // The gap between two cards, an empty place, the cloth beside the grid and
+  // the played-card spot hit nothing.
+  EXPECT_FALSE(layout::carta_tavolo_sotto(s, p.left + p.width + 2, p.top + 1, c, r));
+  const Rettangolo vuoto = layout::posto_griglia(s, 2, 2);
+  EXPECT_FALSE(layout::carta_tavolo_sotto(s, vuoto.left + 1, vuoto.top + 1, c, r));
+  EXPECT_FALSE(layout::carta_tavolo_sotto(s, s.x_tavolo - 500, p.top + 1, c, r));
+  EXPECT_FALSE(layout::carta_tavolo_sotto(s, layout::carta_giocata(s).left + 5, p.top + 1, c, r));
 }
 
 }  // namespace

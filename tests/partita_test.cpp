@@ -71,9 +71,11 @@ TEST(Avvio, ScreenSizeQuestionAtTheLimits) {
 
 TEST(Avvio, DefaultsMenusAndTheFirstDeal) {
   Avvio a;
-  StadiDiBase stadi;
-  // After the deal the base stages wait for the hand; headless that wait never ends.
-  EXPECT_THROW(avvio(a.ctx, stadi), AttesaSenzaFine);
+  // The base stages up to the deal; the test ends where the hand would start.
+  struct FinoAllaMano : StadiDiBase {
+    void gioca_mano(Contesto&) override { throw Uscita{}; }
+  } stadi;
+  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
   const Stato& s = a.ctx.s;
   const FinestraHeadless& f = a.ph.finestra;
   EXPECT_EQ(s.nomi[1], "Player");
