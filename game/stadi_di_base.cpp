@@ -2,6 +2,7 @@
 #include "game/stadi_di_base.h"
 
 #include "game/mano.h"
+#include "game/mazzo.h"
 #include "model/contesto.h"
 
 namespace cartavolo {
@@ -20,6 +21,8 @@ void StadiDiBase::scelta_casuale(Contesto&) {}
 
 void StadiDiBase::sorteggio_cartaio(Contesto& ctx) {
   Stato& s = ctx.s;
+  // The draw shuffles: the variant without table cards deals that deck.
+  mescola_mazzo(ctx);
   ctx.p.casuale_mazzo.riseme();
   s.cartaio = static_cast<int>(ctx.p.casuale_mazzo.uniforme() * 4) + 1;
   s.turno = seggio_dopo(s.cartaio);

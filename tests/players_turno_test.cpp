@@ -268,7 +268,10 @@ TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
       const double left = 512 - 4.5 * 80 * 0.5;
       EXPECT_DOUBLE_EQ(f[0].x1, left - 1);
       EXPECT_DOUBLE_EQ(f[0].y1, 9);
-      EXPECT_DOUBLE_EQ(f[0].x2, left + 9 * 80 + 1);
+      // The top hand's own strip, (n + 1) / 2 cards wide: the right-hand
+      // player's backs, from x = 874, stay untouched.
+      EXPECT_DOUBLE_EQ(f[0].x2, left + 5 * 80 + 1);
+      EXPECT_LT(f[0].x2, layout::carta_mano(b.s, 2, 1).left);
       EXPECT_DOUBLE_EQ(f[0].y2, 10 + 140 + 1);
     } else {
       const double x = c.seggio == 4 ? 10 : 1024 - 140 - 10;
