@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/misure.h"
+#include "model/contesto.h"
+#include "platform/headless/headless.h"
+
 namespace cartavolo {
 namespace {
 
@@ -76,6 +80,68 @@ TEST(Layout, GridPressFindsTheCardShownThere) {
   EXPECT_FALSE(layout::carta_tavolo_sotto(s, vuoto.left + 1, vuoto.top + 1, c, r));
   EXPECT_FALSE(layout::carta_tavolo_sotto(s, s.x_tavolo - 500, p.top + 1, c, r));
   EXPECT_FALSE(layout::carta_tavolo_sotto(s, layout::carta_giocata(s).left + 5, p.top + 1, c, r));
+}
+
+}  // namespace
+}  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+bool dentro(const Rettangolo& r, double W, double H) {
+  return r.left >= 0 && r.top >= 0 && r.left + r.width <= W && r.top + r.height <= H;
+}
+
+// The table of a maximised window on the usual screens, at the card scale the
+// settings allow at most (200 %) and at 100 %: every card lies wholly on the
+// cloth and the three grid rows stay clear of the hands and their names.
+TEST(Layout, TheCardsFitTheTableAtEveryScreenSize) {
+  struct Caso {
+    double schermo_w, schermo_h;  // the screen, the window's outer size
+    double panno_w, panno_h;      // the cloth inside title bar and menu
+  };
+  for (const Caso& c : {Caso{1024, 768, 1024, 716}, Caso{1280, 1024, 1280, 972},
+                        Caso{1920, 1080, 1920, 1028}, Caso{1366, 768, 1366, 716}}) {
+    for (int variante : {0, 2})
+      for (double scala : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << c.schermo_w << "x" << c.schermo_h << " variant "
+                                        << variante << " scale " << scala);
+        PiattaformaHeadless ph(1, c.panno_w, c.panno_h);
+        ph.finestra.ridimensiona(c.schermo_w * 15, c.schermo_h * 15);
+        Contesto ctx(ph.piattaforma());
+        Stato& s = ctx.s;
+        s.tipo_gioco = variante;
+        s.carte_in_mano = variante == 2 ? 10 : 9;
+        s.scala_carte = scala;
+        rapporti_finestra(ctx);
+        misure_mano(ctx);
+        misure_partita(ctx);
+        const double W = c.panno_w, H = c.panno_h, w = s.larghezza_carta, h = s.altezza_carta;
+        // The card keeps the proportions the window's ratios give it.
+        EXPECT_NEAR(h / w, 186 * s.rapporto_y / (100 * s.rapporto_x), 1e-9);
+        for (int seggio = 1; seggio <= 4; ++seggio)
+          for (int slot = 1; slot <= s.carte_in_mano; ++slot)
+            EXPECT_TRUE(dentro(layout::carta_mano(s, seggio, slot), W, H)) << seggio << slot;
+        for (int r = 1; r <= RIGHE; ++r)
+          for (int col = 1; col <= COLONNE; ++col)
+            EXPECT_TRUE(dentro(layout::posto_griglia(s, col, r), W, H));
+        for (int e : {0, 2}) {
+          EXPECT_TRUE(dentro(layout::mazzetto(s, e), W, H));
+          EXPECT_TRUE(dentro(layout::carta_scopa(s, e, 3), W, H));
+        }
+        EXPECT_TRUE(dentro(layout::carta_giocata(s), W, H));
+        // Rows 1 to 3 below the top hand's name and above the bottom hand's.
+        const Rettangolo griglia = layout::area_griglia(s);
+        EXPECT_GT(griglia.top, layout::nome(s, 3).y + 15);
+        EXPECT_LT(griglia.top + griglia.height, layout::nome(s, 1).y);
+        EXPECT_LT(layout::carta_mano(s, 3, 1).top + h, griglia.top);
+        EXPECT_GT(layout::carta_mano(s, 1, 1).top, griglia.top + griglia.height);
+        // The played-card spot left of the right hand's name column.
+        const Rettangolo spot = layout::carta_giocata(s);
+        EXPECT_LT(spot.left + spot.width, layout::nome(s, 2).x);
+        EXPECT_GT(griglia.left, layout::nome(s, 4).x + 15);
+      }
+  }
 }
 
 }  // namespace
