@@ -15,6 +15,8 @@
 
 #include "game/mano.h"
 #include "game/mazzo.h"
+#include "game/seggio_copione.h"
+#include "platform/qt/ciclo_eventi_qt.h"
 #include "game/stadi_di_base.h"
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
@@ -232,6 +234,55 @@ TEST_F(ManoFinestraTest, ADoubleClickIsTwoPresses) {
   umano_automatico();
   gioca(0, 1);
   EXPECT_TRUE(provato) << "no capture check with a card it cannot take came up";
+}
+
+}  // namespace
+}  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+// The close box pressed while a capture is being animated, on the real event
+// loop: the game unwinds from inside the animation's wait, and nothing of the
+// hand runs after it.
+TEST(UscitaDuranteLaMano, TheCloseBoxEndsTheGameMidCapture) {
+  ImmaginiSvg immagini;
+  QString errore;
+  ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
+  FinestraTavolo finestra(immagini);
+  CicloEventiQt ciclo;
+  finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
+  SuoniMuti suoni;
+  CasualeSeme casuale(5), mazzo(6);
+  Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, mazzo});
+  SeggioCopione copione;
+  std::array<GiocatoreComputer, 3> computer;
+  ctx.giocatori = {nullptr, &copione, &computer[0], &computer[1], &computer[2]};
+  // A hundred times the highest speed, so that the deal is soon over; the close
+  // comes once the capture light is on.
+  struct Veloce : StadiDiBase {
+    void leggi_impostazioni(Contesto& c) override {
+      StadiDiBase::leggi_impostazioni(c);
+      c.s.velocita = 3000;
+    }
+  } stadi;
+  QTimer sorveglia;
+  bool chiusa_in_presa = false;
+  QObject::connect(&sorveglia, &QTimer::timeout, [&] {
+    if (finestra.visibile(Controllo::led)) {
+      chiusa_in_presa = true;
+      finestra.close();
+    }
+  });
+  sorveglia.start(5);
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box) box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);
+  EXPECT_TRUE(chiusa_in_presa);
+  EXPECT_TRUE(ciclo.chiuso());
+  EXPECT_LT(ctx.s.giocate, 36);
 }
 
 }  // namespace
