@@ -178,7 +178,6 @@ QLabel* FinestraPunteggio::cella(int riga, int coppia, int k) const {
 void FinestraPunteggio::mostra() {
   caricata_ = true;
   showMaximized();
-  raise();
   activateWindow();
   // The client area must have its size before the layout reads it.
   if (layout()) layout()->activate();
@@ -195,7 +194,8 @@ void FinestraPunteggio::disponi() {
   dipingi_fascia_titolo();
   for (int c = 0; c < 2; ++c) {
     intestazioni_[c]->setGeometry(rettangolo(lp::intestazione(c + 1, cw, sc)));
-    for (int k = 0; k < 5; ++k) colonne_[c][k]->setGeometry(rettangolo(lp::colonna(c + 1, k, cw, sc)));
+    for (int k = 0; k < 5; ++k)
+      colonne_[c][k]->setGeometry(rettangolo(lp::colonna(c + 1, k, cw, sc)));
   }
   for (int i = 0; i < 8; ++i) {
     settanta_[i]->setGeometry(rettangolo(lp::immagine_settanta(i + 1, cw, sc)));

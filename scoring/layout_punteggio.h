@@ -47,10 +47,10 @@ Rettangolo immagine_settanta(int immagine, double larghezza_client, const Scala&
 
 // The captured cards: two rows at the bottom on a dark band.
 struct FasciaCarte {
-  double top;     // of the band
-  double riga1;   // top of team 1's row
-  double riga2;   // top of team 2's row
-  double fondo;   // bottom of the band, past the window's bottom edge
+  double top;    // of the band
+  double riga1;  // top of team 1's row
+  double riga2;  // top of team 2's row
+  double fondo;  // bottom of the band, past the window's bottom edge
 };
 FasciaCarte fascia_carte(double altezza_client, double altezza_carta);
 // Card i (1..n) of a row of n cards at `top`: each covers the right half of

@@ -266,9 +266,9 @@ TEST(LayoutPunteggio, CapturedCardsRowFitsTheWindow) {
     double larghezza_carta, cw;
     bool passo_pieno;  // each card covers exactly the right half of the one before
   };
-  for (const Caso& c : {Caso{20, 100, 1018, true}, Caso{28, 100, 1018, true},
-                        Caso{29, 100, 1018, false}, Caso{40, 100, 1018, false},
-                        Caso{40, 188, 1920, false}, Caso{1, 188, 1920, true}}) {
+  for (const Caso& c :
+       {Caso{20, 100, 1018, true}, Caso{28, 100, 1018, true}, Caso{29, 100, 1018, false},
+        Caso{40, 100, 1018, false}, Caso{40, 188, 1920, false}, Caso{1, 188, 1920, true}}) {
     const Rettangolo prima = lp::carta_presa(1, c.n, 500, c.larghezza_carta, 186, c.cw);
     const Rettangolo ultima = lp::carta_presa(c.n, c.n, 500, c.larghezza_carta, 186, c.cw);
     EXPECT_EQ(prima.left, 10);
