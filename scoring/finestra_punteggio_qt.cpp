@@ -191,7 +191,7 @@ void FinestraPunteggio::disponi() {
   const QSize esterna = frameGeometry().size();
   const lp::Scala sc = lp::scala(esterna.width(), esterna.height());
   superficie_.ridimensiona(tela_->size());
-  dipingi_fascia_titolo();
+  dipingi_fascia_titolo(sc);
   for (int c = 0; c < 2; ++c) {
     intestazioni_[c]->setGeometry(rettangolo(lp::intestazione(c + 1, cw, sc)));
     for (int k = 0; k < 5; ++k)
@@ -215,10 +215,8 @@ void FinestraPunteggio::disponi() {
   dipingi_carte();
 }
 
-void FinestraPunteggio::dipingi_fascia_titolo() {
+void FinestraPunteggio::dipingi_fascia_titolo(const layout_punteggio::Scala& sc) {
   const double cw = larghezza_client();
-  const QSize esterna = frameGeometry().size();
-  const lp::Scala sc = lp::scala(esterna.width(), esterna.height());
   superficie_.pulisci();
   superficie_.riempi(0, 0, cw, lp::altezza_fascia(sc), cp::fascia);
   superficie_.stampa(lp::x_titolo(cw), lp::Y_TITOLO, testi::SCORES, PUNTI_TITOLO, cp::testo);

@@ -12,6 +12,7 @@
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/superficie_qt.h"
 #include "scoring/foglio_punteggio.h"
+#include "scoring/layout_punteggio.h"
 
 class QAction;
 class QLabel;
@@ -66,7 +67,7 @@ class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   void crea_menu();
   void crea_controlli();
   void disponi();
-  void dipingi_fascia_titolo();
+  void dipingi_fascia_titolo(const layout_punteggio::Scala& sc);
   void dipingi_carte();
   void scorri_in_fondo();
   double larghezza_client() const;
