@@ -13,6 +13,5 @@ constexpr Colore etichetta = 0xC0FFC0;     // headings, cells and totals
 constexpr Colore intestazione = 0x00FF00;  // the two team headers
 constexpr Colore scritta = 0x800000;       // what the sheet writes, a total not ahead
 constexpr Colore in_testa = 0xFF0000;      // the total of the team ahead
-constexpr Colore bordo = 0x000000;
 
 }  // namespace cartavolo::colori_punteggio
