@@ -71,6 +71,8 @@ struct Stato {
   int punti_coppia2 = 0;
   int riga_punteggio = 0;
   bool fine_partita = false;
+  // Set by the score window's "Continua" and "Nuova Partita"; its wait ends on it.
+  bool scelta_score = false;
   int blocco_scelta = 0;
   int punti_vittoria = 0;
   double larghezza_carta = 0;
