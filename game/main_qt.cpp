@@ -13,6 +13,8 @@
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
+#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/mostra_punteggio.h"
 #include "table/finestra_tavolo_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
@@ -41,7 +43,16 @@ int main(int argc, char** argv) {
   GiocatoreUmano umano;
   std::array<GiocatoreComputer, 3> computer;
   ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
-  StadiDiBase stadi;
+  FinestraPunteggio punteggio(immagini, ctx.s);
+  punteggio.alla_chiusura = finestra.alla_chiusura;
+  // The score sheet after every hand; "Nuova Partita" unloads it once the
+  // match is recorded.
+  struct StadiGioco : StadiDiBase {
+    explicit StadiGioco(FoglioPunteggio& f) : foglio(f) {}
+    void punteggio(Contesto& c) override { mostra_punteggio(c, foglio); }
+    void registra_partita(Contesto&) override { foglio.scarica(); }
+    FoglioPunteggio& foglio;
+  } stadi(punteggio);
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.
