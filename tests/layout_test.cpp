@@ -146,3 +146,37 @@ TEST(Layout, TheCardsFitTheTableAtEveryScreenSize) {
 
 }  // namespace
 }  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+// A table grown by a row shares the three rows' area: each row overlaps the
+// lower part of the one above, every card stays inside, and a press finds the
+// card on top, or the one below where the upper part of it shows.
+TEST(Layout, AGrownTableStaysInTheGridAreaAndPressesFindTheCardOnTop) {
+  Stato s = tavola(9);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) s.tavolo(c, r) = static_cast<std::uint8_t>((r - 1) * 4 + c);
+  s.tavolo.apri_riga(4);
+  const Rettangolo area = layout::area_griglia(s);
+  for (int r = 1; r <= 4; ++r) {
+    const Rettangolo p = layout::posto_griglia(s, 2, r);
+    EXPECT_GE(p.top, area.top);
+    EXPECT_LE(p.top + p.height, area.top + area.height + 1e-9);
+  }
+  const Rettangolo r1 = layout::posto_griglia(s, 2, 1), r2 = layout::posto_griglia(s, 2, 2);
+  ASSERT_LT(r2.top, r1.top + r1.height);  // the rows overlap
+  int c = 0, r = 0;
+  ASSERT_TRUE(layout::carta_tavolo_sotto(s, r1.left + 5, r2.top + 5, c, r));
+  EXPECT_EQ(r, 2);
+  ASSERT_TRUE(layout::carta_tavolo_sotto(s, r1.left + 5, r1.top + 5, c, r));
+  EXPECT_EQ(r, 1);
+  // With the place of row 2 empty, the card of row 1 shows there again.
+  s.tavolo(2, 2) = 0;
+  ASSERT_TRUE(layout::carta_tavolo_sotto(s, r1.left + 5, r2.top + 5, c, r));
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(c, 2);
+}
+
+}  // namespace
+}  // namespace cartavolo

@@ -185,6 +185,22 @@ TEST(Muovicarte, AFullTableGrowsByARowAndASweepNeedsItEmptyToo) {
   EXPECT_EQ(s.tavolo.righe(), 4);
   EXPECT_EQ(s.posti_vuoti, 0);
   EXPECT_EQ(s.somma_tavolo, 37);
+  // The thirteen cards are painted again inside the grid's area, row after
+  // row, each where the layout of the grown table puts it.
+  const Rettangolo area = layout::area_griglia(s);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0) continue;
+      const Rettangolo p = layout::posto_griglia(s, c, r);
+      EXPECT_EQ(s.carta[id].left, p.left);
+      EXPECT_EQ(s.carta[id].top, p.top);
+      EXPECT_GE(p.top, area.top);
+      EXPECT_LE(p.top + p.height, area.top + area.height + 1e-9);
+    }
+  const auto& pitture = b.superficie.pitture;
+  ASSERT_GE(pitture.size(), 13u);
+  EXPECT_EQ(pitture.back().immagine, S(1));
 
   // Taking the twelve leaves the ace: no sweep.
   prepara_presa(b, 4, D(10), {D(2), C(2), B(2), S(2), D(3), C(3), B(3), S(3), D(4), C(4)});
