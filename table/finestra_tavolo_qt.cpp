@@ -163,9 +163,10 @@ void FinestraTavolo::mostra() {
   if (isVisible()) return;
   showMaximized();
   attendi_dimensione_finale();
-  // From now on the window keeps the size it was maximised to, as far as the
-  // window manager lets it: the table is laid out for that size.
-  setFixedSize(size());
+  // The table is laid out for this size: the window may no longer be made
+  // smaller. (A fixed size would make some managers drop the maximised state
+  // and push the title bar off the screen.)
+  setMinimumSize(size());
   // The cloth must have its size before the set-up measures it.
   if (layout()) layout()->activate();
   superficie_.ridimensiona(panno_->size());
