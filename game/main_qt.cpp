@@ -8,12 +8,13 @@
 
 #include "game/misure.h"
 #include "game/partita.h"
-#include "game/stadi_di_base.h"
+#include "game/stadi_partita.h"
 #include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
 #include "table/finestra_tavolo_qt.h"
+#include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   GiocatoreUmano umano;
   std::array<GiocatoreComputer, 3> computer;
   ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
-  StadiDiBase stadi;
+  collega_pannello(finestra, ctx);
+  StadiPartita stadi;
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.
