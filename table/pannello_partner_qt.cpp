@@ -36,10 +36,14 @@ QColor qcolore(Colore c) {
   return QColor::fromRgb(c);
 }
 
-// A point size of the design as pixels at 96 dots per inch.
-QFont carattere(double punti, bool grassetto = false) {
-  QFont f = QApplication::font();
+// A point size of the design as pixels at 96 dots per inch. The panel was laid
+// out for a narrower face than the sans-serif we ship: the text is narrowed to
+// stay inside the places it was given.
+QFont carattere(double punti, bool grassetto = false, int stretto = 82) {
+  QFont f("DejaVu Sans");
+  f.setStyleHint(QFont::SansSerif);
   f.setPixelSize(static_cast<int>(std::lround(punti * 96 / 72)));
+  f.setStretch(stretto);
   f.setBold(grassetto);
   return f;
 }
@@ -169,7 +173,8 @@ PannelloPartner::PannelloPartner(QWidget* genitore) : QWidget(genitore) {
   setMouseTracking(true);
 
   titolo_nome_ = new QLabel(QString::fromUtf8(testi::IL_TUO_NOME), this);
-  titolo_nome_->setFont(carattere(9.6));
+  // Narrower still: it ends where the name box begins.
+  titolo_nome_->setFont(carattere(9.6, false, 72));
   colore_testo(titolo_nome_, qcolore(colori::giallo));
   titolo_nome_->adjustSize();
 
