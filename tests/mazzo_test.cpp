@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/misure.h"
 #include "model/contesto.h"
+#include "game/misure.h"
 #include "platform/headless/headless.h"
 #include "table/layout.h"
 
