@@ -63,12 +63,16 @@ void stampa_etichetta(Contesto& ctx, int squadra, Colore colore) {
   sup.stampa(p.x, p.y, testo, layout::punti_etichette, colore);
 }
 
-// The box "Ripetere" stands in, as the cloth wipes it.
+// The box the cloth wipes "Ripetere" with: 90 by 20 units from where it is
+// written, and wider or taller where the printed text reaches further.
 Rettangolo riquadro_ripetere(Contesto& ctx) {
   const layout::Punto p = layout::ripetere(ctx.s);
   const Rettangolo t =
       ctx.p.superficie.riquadro_testo(p.x, p.y, testi::RIPETERE, layout::punti_etichette);
-  return {p.x, p.y, std::max(90.0, t.left + t.width - p.x), std::max(20.0, t.height)};
+  const double left = std::min(p.x, t.left), top = std::min(p.y, t.top);
+  const double right = std::max(p.x + 90, t.left + t.width);
+  const double bottom = std::max(p.y + 20, t.top + t.height);
+  return {left, top, right - left, bottom - top};
 }
 
 // Wipes an earlier "Ripetere" and paints the deck again over anything the wipe touched.

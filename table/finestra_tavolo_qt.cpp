@@ -124,6 +124,7 @@ void FinestraTavolo::crea_controlli() {
     w->resize(d);
     controlli_[c] = w;
   };
+  // The statistics frame at its design size, 430 x 2640 twips.
   vuoto(Controllo::frame_adv, new QWidget, {29, 176});
   controlli_[Controllo::frame_adv]->setFixedSize(29, 176);
   vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
