@@ -135,10 +135,9 @@ void CasellaNome::mouseMoveEvent(QMouseEvent* e) {
 }
 
 CasellaSuggerimento::CasellaSuggerimento(QWidget* genitore, const char* testo, QColor colore_testo_)
-    : QLineEdit(QString::fromUtf8(testo), genitore) {
-  setReadOnly(true);
-  setFrame(false);
-  setFocusPolicy(Qt::NoFocus);
+    : QLabel(QString::fromUtf8(testo), genitore) {
+  setFont(carattere(7.5));
+  setIndent(2);
   colore_sfondo(this, qcolore(colori::suggerimento));
   colore_testo(this, colore_testo_);
   setFixedSize(dimensione_twips(2387, 288));

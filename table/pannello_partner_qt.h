@@ -41,9 +41,9 @@ class CasellaNome : public QLineEdit {
   bool rifiutato_ = false;
 };
 
-// A one-line hint (Adv, PlAdv): white or window-coloured text on black; a
-// press hides it.
-class CasellaSuggerimento : public QLineEdit {
+// A one-line hint (Adv, PlAdv): white or window-coloured text on black, always
+// shown from its start; a press hides it.
+class CasellaSuggerimento : public QLabel {
  public:
   CasellaSuggerimento(QWidget* genitore, const char* testo, QColor colore_testo);
   std::function<void()> al_clic;

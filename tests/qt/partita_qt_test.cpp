@@ -142,6 +142,9 @@ TEST_F(PartitaQt, ThePanelAtItsDesignSizeWithItsHandlers) {
     EXPECT_EQ(f.controllo(Controllo::txt_adv)->size(), QSize(200, 176));
     EXPECT_EQ(f.controllo(Controllo::ok_continua)->size(), QSize(233, 41));
     EXPECT_EQ(f.controllo(Controllo::pl_adv)->size(), QSize(159, 19));
+    // The hints' longest text fits its box.
+    const QFontMetrics metriche(f.controllo(Controllo::pl_adv)->font());
+    EXPECT_LT(metriche.horizontalAdvance(QString::fromUtf8(testi::NOME_DA_A)), 159 - 2);
     const Rettangolo avviso = f.geometria(Controllo::avviso);
     EXPECT_NEAR(avviso.left + avviso.width / 2, s.centro_x, 1);
     EXPECT_NEAR(avviso.top + avviso.height / 2, s.centro_y, 1);
