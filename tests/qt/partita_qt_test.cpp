@@ -154,10 +154,13 @@ TEST_F(PartitaQt, ThePanelAtItsDesignSizeWithItsHandlers) {
     EXPECT_EQ(pannello->opzione(4)->geometry().topLeft(), QPoint(8, 84));
     // The texts stay inside their places: "Il tuo nome" left of the box, the
     // random choice's caption inside the panel.
-    for (QLabel* l : pannello->findChildren<QLabel*>())
-      if (l->text() == testi::IL_TUO_NOME) {
-        EXPECT_LT(l->geometry().right(), 64);
-      }
+    int titoli = 0;
+    for (QLabel* l : pannello->findChildren<QLabel*>()) {
+      if (l->text() != testi::IL_TUO_NOME) continue;
+      ++titoli;
+      EXPECT_LT(l->geometry().right(), 64);
+    }
+    EXPECT_EQ(titoli, 1);
     QRadioButton* casuale = pannello->opzione(1);
     EXPECT_LT(8 + casuale->sizeHint().width(), pannello->width());
 
@@ -294,6 +297,7 @@ TEST_F(PartitaQt, TheCloseBoxEndsTheGameAtThePanel) {
   });
   EXPECT_THROW(avvio(c, stadi), Uscita);
   EXPECT_TRUE(vero.chiuso());
+  EXPECT_FALSE(pannello->isHidden());  // shown on a window now closed
   EXPECT_FALSE(c.s.partner_confermato);
 }
 
