@@ -58,6 +58,8 @@ class Finestra {
   virtual bool visibile(Controllo c) const = 0;
   virtual void testo(Controllo c, const std::string& t) = 0;
   virtual std::string testo(Controllo c) const = 0;
+  // The background colour of a box, frame or button.
+  virtual void colore(Controllo c, Colore sfondo) = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;

@@ -47,6 +47,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override;
   std::string testo(Controllo c) const override;
+  void colore(Controllo c, Colore sfondo) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;

@@ -88,6 +88,8 @@ class FinestraHeadless : public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override { controllo(c).testo = t; }
   std::string testo(Controllo c) const override;
+  void colore(Controllo c, Colore sfondo) override { controllo(c).colore = sfondo; }
+  Colore colore(Controllo c) const { return controllo(c).colore; }
 
   void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
   void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
@@ -110,6 +112,7 @@ class FinestraHeadless : public Finestra {
     Rettangolo r{0, 0, 100, 30};
     bool visibile = false;
     std::string testo;
+    Colore colore = 0;
   };
   struct StatoVoce {
     bool spuntata = false;
