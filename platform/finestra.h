@@ -36,7 +36,12 @@ enum class VoceMenu {
   velocita1,
   velocita2,
   velocita3,
-  game_rate,  // the speed submenu as a whole (keep last)
+  nomusic,     // "Nessuna"
+  all,         // "MODO SEQUENZIALE"
+  istruzioni,  // "&Regole", a command on the menu bar itself
+  help,        // "&Help"
+  menu_about,  // "&Info"
+  game_rate,   // the speed submenu as a whole (keep last)
 };
 
 struct Rettangolo {
@@ -60,6 +65,8 @@ class Finestra {
   virtual bool visibile(Controllo c) const = 0;
   virtual void testo(Controllo c, const std::string& t) = 0;
   virtual std::string testo(Controllo c) const = 0;
+  // Brings the control in front of every other control.
+  virtual void in_primo_piano(Controllo c) = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;
