@@ -11,7 +11,10 @@
 #include "game/stadi_di_base.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
+#include "platform/qt/posta_qt.h"
+#include "platform/sdl/audio_sdl.h"
 #include "table/finestra_tavolo_qt.h"
+#include "ui/menu_musica_qt.h"
 
 using namespace cartavolo;
 
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
   }
 
   CicloEventiQt ciclo;
-  SuoniMuti suoni;
+  AudioSdl suoni(cartella.toStdString(), posta_qt);
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] {
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
                            cartella.toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
+  ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   StadiDiBase stadi;
 
   QTimer::singleShot(0, [&] {

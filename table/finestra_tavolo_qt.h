@@ -47,6 +47,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override;
   std::string testo(Controllo c) const override;
+  void in_primo_piano(Controllo c) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;
@@ -54,6 +55,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
 
   QAction* voce(VoceMenu v) const;
   QWidget* controllo(Controllo c) const;
+  QMenu* menu_musica() const { return musica_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -71,6 +73,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::map<Controllo, QWidget*> controlli_;
   std::map<VoceMenu, QAction*> voci_;
   QMenu* velocita_ = nullptr;
+  QMenu* musica_ = nullptr;
 };
 
 }  // namespace cartavolo

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "model/contesto.h"
@@ -64,8 +65,15 @@ Musica::Musica(Contesto& ctx, LettoreMusica& lettore, MenuMusica& menu)
   lettore_.al_termine = [this](int risultato) { MMC1_Done(risultato); };
 }
 
+Musica::~Musica() {
+  lettore_.al_termine = nullptr;
+}
+
 void Musica::riempi_menu(const std::string& cartella_musica) {
   cartella_ = cartella_musica;
+  std::error_code e;
+  if (!fs::is_directory(cartella_musica, e))
+    std::fprintf(stderr, "cartavolo: no music folder %s\n", cartella_musica.c_str());
   brani_ = elenca_brani(cartella_musica);
   std::vector<std::string> didascalie;
   for (const Brano& b : brani_) didascalie.push_back(b.didascalia);

@@ -46,6 +46,9 @@ class Musica {
  public:
   // Takes over the player's completion reports.
   Musica(Contesto& ctx, LettoreMusica& lettore, MenuMusica& menu);
+  ~Musica();
+  Musica(const Musica&) = delete;
+  Musica& operator=(const Musica&) = delete;
 
   // Start-up, before the settings are read: the song items from the folder.
   void riempi_menu(const std::string& cartella_musica);
