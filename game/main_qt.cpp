@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "model/contesto.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"

@@ -25,6 +25,9 @@ void avvisa(const std::string& testo) {
 }  // namespace
 
 AudioSdl::AudioSdl(const std::string& cartella, Posta posta) : posta_(std::move(posta)) {
+  // SDL would turn SIGINT and SIGTERM into events nobody reads: the program
+  // could then no longer be stopped by them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     avvisa(std::string("no sound: ") + SDL_GetError());
     return;

@@ -5,6 +5,7 @@
 #include "platform/sdl/audio_sdl.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -153,6 +154,15 @@ TEST_F(AudioSdlTest, ASongThatCannotOpenReportsAFailure) {
   EXPECT_FALSE(audio->suona());
   servi(200ms);
   EXPECT_EQ(risultati, (std::vector<int>{FINE_FALLITA, FINE_FALLITA}));
+}
+
+TEST_F(AudioSdlTest, SignalsStillEndTheProgram) {
+  crea();
+  for (int segnale : {SIGINT, SIGTERM}) {
+    struct sigaction azione {};
+    ASSERT_EQ(::sigaction(segnale, nullptr, &azione), 0);
+    EXPECT_EQ(azione.sa_handler, SIG_DFL) << segnale;
+  }
 }
 
 TEST_F(AudioSdlTest, WithoutADeviceOrCardSoundTheGameStaysSilent) {
