@@ -12,6 +12,8 @@
 #include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
+#include "platform/qt/posta_qt.h"
+#include "platform/sdl/audio_sdl.h"
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
@@ -19,6 +21,7 @@
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
+#include "ui/menu_musica_qt.h"
 
 using namespace cartavolo;
 
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
   }
 
   CicloEventiQt ciclo;
-  SuoniMuti suoni;
+  AudioSdl suoni(cartella.toStdString(), posta_qt);
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   StadiPartita stadi;
   stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
   stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };
+  ComandiMusicaPannelli comandi(finestra, ctx, suoni);
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.

@@ -38,7 +38,12 @@ enum class VoceMenu {
   velocita1,
   velocita2,
   velocita3,
-  game_rate,  // the speed submenu as a whole (keep last)
+  nomusic,     // "Nessuna"
+  all,         // "MODO SEQUENZIALE"
+  istruzioni,  // "&Regole", a command on the menu bar itself
+  help,        // "&Help"
+  menu_about,  // "&Info"
+  game_rate,   // the speed submenu as a whole (keep last)
 };
 
 class Finestra {
@@ -60,6 +65,8 @@ class Finestra {
   virtual std::string testo(Controllo c) const = 0;
   // The background colour of a box, frame or button.
   virtual void colore(Controllo c, Colore sfondo) = 0;
+  // Brings the control in front of every other control.
+  virtual void in_primo_piano(Controllo c) = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;

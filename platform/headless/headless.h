@@ -90,6 +90,10 @@ class FinestraHeadless : public Finestra {
   std::string testo(Controllo c) const override;
   void colore(Controllo c, Colore sfondo) override { controllo(c).colore = sfondo; }
   Colore colore(Controllo c) const { return controllo(c).colore; }
+  void in_primo_piano(Controllo c) override { controllo(c).primo_piano = ++primi_piani_; }
+  // When the control was last brought to the front (0 for never): of two
+  // controls the one with the higher number lies above.
+  int primo_piano(Controllo c) const { return controllo(c).primo_piano; }
 
   void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
   void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
@@ -113,6 +117,7 @@ class FinestraHeadless : public Finestra {
     bool visibile = false;
     std::string testo;
     Colore colore = 0;
+    int primo_piano = 0;
   };
   struct StatoVoce {
     bool spuntata = false;
@@ -122,6 +127,7 @@ class FinestraHeadless : public Finestra {
   const StatoControllo& controllo(Controllo c) const { return controlli_[static_cast<int>(c)]; }
 
   double larghezza_, altezza_;
+  int primi_piani_ = 0;
   std::array<StatoControllo, NUM_CONTROLLI> controlli_;
   std::array<StatoVoce, static_cast<int>(VoceMenu::game_rate) + 1> menu_;
 };
