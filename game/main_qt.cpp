@@ -2,6 +2,7 @@
 // The game: the table window runs the start-up and the match loop, which waits
 // in the event loop whenever it waits for anything.
 #include <QApplication>
+#include <QIcon>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -10,9 +11,11 @@
 #include "game/partita.h"
 #include "game/stadi_partita.h"
 #include "model/contesto.h"
+#include "platform/qt/cartella_dati.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
+#include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
@@ -27,7 +30,11 @@ using namespace cartavolo;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QString cartella = QCoreApplication::applicationDirPath();
+  // The installed desktop entry and icon carry this id.
+  QGuiApplication::setDesktopFileName("io.github.lumarvento.Cartavolo");
+  QApplication::setWindowIcon(QIcon::fromTheme("io.github.lumarvento.Cartavolo"));
+  carica_traduzioni(app);
+  const QString cartella = cartella_dati(QCoreApplication::applicationDirPath());
   ImmaginiSvg immagini;
   QString errore;
   if (!immagini.carica(cartella + "/carte", errore)) {
@@ -36,6 +43,9 @@ int main(int argc, char** argv) {
   }
 
   CicloEventiQt ciclo;
+  // For tools/schermate.sh alone: a faster pace (see the README).
+  if (const double volte = qEnvironmentVariableIntValue("CARTAVOLO_RITMO"); volte > 1)
+    ciclo.ritmo(volte);
   AudioSdl suoni(cartella.toStdString(), posta_qt);
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);

@@ -78,10 +78,10 @@ class Tela : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    p.drawImage(e->rect(), superficie_.immagine(), e->rect());
+    superficie_.mostra(p, e->rect());
   }
   void resizeEvent(QResizeEvent*) override {
-    superficie_.ridimensiona(size());
+    superficie_.ridimensiona(size(), devicePixelRatioF());
     if (al_ridimensionamento) al_ridimensionamento();
   }
 
@@ -200,8 +200,8 @@ void FinestraPunteggio::disponi() {
   for (int i = 0; i < 8; ++i) {
     settanta_[i]->setGeometry(rettangolo(lp::immagine_settanta(i + 1, cw, sc)));
     if (carte_settanta_[i] > 0)
-      settanta_[i]->setPixmap(
-          QPixmap::fromImage(immagini_.immagine(carte_settanta_[i], settanta_[i]->size())));
+      settanta_[i]->setPixmap(immagini_.pixmap(carte_settanta_[i], settanta_[i]->size(),
+                                               settanta_[i]->devicePixelRatioF()));
   }
   const Rettangolo area = lp::area_righe(cw, ch, altezza_carta_, sc);
   area_->setGeometry(rettangolo(area));
@@ -280,7 +280,7 @@ void FinestraPunteggio::settanta(int immagine, int carta) {
     l->hide();
     return;
   }
-  l->setPixmap(QPixmap::fromImage(immagini_.immagine(carta, l->size())));
+  l->setPixmap(immagini_.pixmap(carta, l->size(), l->devicePixelRatioF()));
   l->show();
 }
 

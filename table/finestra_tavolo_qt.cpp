@@ -27,7 +27,7 @@ namespace {
 
 QPixmap pixmap_di(ImmaginiSvg& immagini, int immagine) {
   const Dimensione d = dimensione_immagine(immagine);
-  return QPixmap::fromImage(immagini.immagine(immagine, QSize(d.larghezza, d.altezza)));
+  return immagini.pixmap(immagine, QSize(d.larghezza, d.altezza), qApp->devicePixelRatio());
 }
 
 // The capture indicator: a small red light.
@@ -113,7 +113,7 @@ void FinestraTavolo::crea_controlli() {
   auto etichetta = [this](Controllo c, const QPixmap& immagine) {
     auto* l = new QLabel(panno_);
     l->setPixmap(immagine);
-    l->resize(immagine.size());
+    l->resize(immagine.deviceIndependentSize().toSize());
     controlli_[c] = l;
   };
   etichetta(Controllo::avviso, pixmap_di(immagini_, IMG_AVVISO));

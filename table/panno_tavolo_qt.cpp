@@ -14,11 +14,11 @@ PannoTavolo::PannoTavolo(SuperficieQt& superficie, QWidget* genitore)
 
 void PannoTavolo::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), superficie_.immagine(), e->rect());
+  superficie_.mostra(p, e->rect());
 }
 
 void PannoTavolo::resizeEvent(QResizeEvent*) {
-  superficie_.ridimensiona(size());
+  superficie_.ridimensiona(size(), devicePixelRatioF());
 }
 
 // Every press counts, with any button. The second press of a double click

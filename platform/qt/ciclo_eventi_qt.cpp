@@ -42,7 +42,7 @@ void CicloEventiQt::pausa(int ms, bool& scaduto) {
     fatto = true;
     scaduto = true;
   });
-  timer.start(ms);
+  timer.start(static_cast<int>(ms / ritmo_));
   attendi([&fatto] { return fatto; });
 }
 

@@ -20,12 +20,16 @@ class CicloEventiQt : public CicloEventi {
   // The program is to end: the current wait, or the next, throws Uscita.
   void chiudi() { chiuso_ = true; }
   bool chiuso() const { return chiuso_; }
+  // Pauses `volte` times shorter. Only the screenshot script asks for it, to
+  // reach the score window in seconds rather than minutes.
+  void ritmo(double volte) { ritmo_ = volte > 0 ? volte : 1; }
 
  private:
   void controlla() const;
 
   QElapsedTimer orologio_;
   bool chiuso_ = false;
+  double ritmo_ = 1;
 };
 
 }  // namespace cartavolo

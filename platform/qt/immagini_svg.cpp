@@ -44,4 +44,12 @@ const QImage& ImmaginiSvg::immagine(int immagine, QSize dimensione) {
   return resi_.emplace(chiave, std::move(resa)).first->second;
 }
 
+QPixmap ImmaginiSvg::pixmap(int immagine, QSize dimensione, qreal rapporto) {
+  const QSize dispositivo(qRound(dimensione.width() * rapporto),
+                          qRound(dimensione.height() * rapporto));
+  QPixmap p = QPixmap::fromImage(this->immagine(immagine, dispositivo));
+  p.setDevicePixelRatio(rapporto);
+  return p;
+}
+
 }  // namespace cartavolo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
@@ -24,6 +25,9 @@ class ImmaginiSvg {
   bool carica(const QString& cartella, QString& errore);
   // Picture `immagine` rendered at `dimensione` pixels.
   const QImage& immagine(int immagine, QSize dimensione);
+  // For a widget: `dimensione` logical pixels, rendered at `rapporto` device
+  // pixels to each.
+  QPixmap pixmap(int immagine, QSize dimensione, qreal rapporto);
 
  private:
   std::array<std::unique_ptr<QSvgRenderer>, NUM_IMMAGINI + 1> svg_;

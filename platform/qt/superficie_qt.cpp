@@ -25,19 +25,36 @@ QColor colore(Colore c) {
 
 }  // namespace
 
-void SuperficieQt::ridimensiona(QSize dimensione) {
-  if (dimensione.isEmpty()) return;
+void SuperficieQt::ridimensiona(QSize dimensione, qreal rapporto) {
+  if (dimensione.isEmpty() || rapporto <= 0) return;
   area_ = dimensione;
-  const QSize serve = immagine_.size().expandedTo(dimensione);
-  if (serve == immagine_.size()) return;
-  QImage nuova(serve, QImage::Format_RGB32);
+  const QSize logica = immagine_.isNull() ? QSize() : tutta().size();
+  const QSize serve = logica.expandedTo(dimensione);
+  if (serve == logica && rapporto == immagine_.devicePixelRatio()) return;
+  QImage nuova(
+      QSize(int(std::ceil(serve.width() * rapporto)), int(std::ceil(serve.height() * rapporto))),
+      QImage::Format_RGB32);
+  nuova.setDevicePixelRatio(rapporto);
   nuova.fill(colore(sfondo_));
   if (!immagine_.isNull()) {
+    // Drawn at its logical size: rescaled only when the ratio changed.
     QPainter p(&nuova);
-    p.drawImage(0, 0, immagine_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QPoint(0, 0), immagine_);
   }
   immagine_ = std::move(nuova);
-  segnala(immagine_.rect());
+  segnala(tutta());
+}
+
+// The whole image in logical pixels.
+QRect SuperficieQt::tutta() const {
+  return QRect(QPoint(0, 0), immagine_.deviceIndependentSize().toSize());
+}
+
+void SuperficieQt::mostra(QPainter& p, const QRect& area) const {
+  const qreal r = immagine_.devicePixelRatio();
+  p.drawImage(QRectF(area), immagine_,
+              QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
 }
 
 void SuperficieQt::segnala(const QRect& r) {
@@ -48,8 +65,11 @@ void SuperficieQt::dipingi(int immagine, double x, double y, double w, double h)
   // Whole pixels, so that neighbouring cards keep the gaps the layout gives.
   const QRect dove(QPoint(px(x), px(y)), QPoint(px(x + w) - 1, px(y + h) - 1));
   if (dove.isEmpty()) return;
+  // The picture is rendered at the device pixels it covers and copied 1:1.
+  const qreal r = immagine_.devicePixelRatio();
+  const QSize dispositivo(px(dove.width() * r), px(dove.height() * r));
   QPainter p(&immagine_);
-  p.drawImage(dove.topLeft(), immagini_.immagine(immagine, dove.size()));
+  p.drawImage(QRectF(dove), immagini_.immagine(immagine, dispositivo));
   segnala(dove);
 }
 
@@ -61,10 +81,15 @@ void SuperficieQt::riempi(double x1, double y1, double x2, double y2, Colore c) 
 }
 
 void SuperficieQt::contorno(double x1, double y1, double x2, double y2, Colore c) {
+  // Four one-unit strips rather than a pen, so that the outline covers whole
+  // logical pixels at any device ratio.
   const QRect r = rettangolo(x1, y1, x2, y2);
   QPainter p(&immagine_);
-  p.setPen(QPen(colore(c), 1));
-  p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+  const QColor q = colore(c);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), q);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), q);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), q);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), q);
   segnala(r);
 }
 
@@ -105,14 +130,16 @@ Rettangolo SuperficieQt::riquadro_testo(double x, double y, std::string_view tes
 }
 
 Colore SuperficieQt::pixel(double x, double y) const {
-  const QPoint p(px(std::floor(x)), px(std::floor(y)));
+  // The first device pixel of the logical one.
+  const qreal r = immagine_.devicePixelRatio();
+  const QPoint p(px(std::floor(std::floor(x) * r)), px(std::floor(std::floor(y) * r)));
   if (!immagine_.rect().contains(p)) return sfondo_;
   return immagine_.pixel(p) & 0xFFFFFF;
 }
 
 void SuperficieQt::pulisci() {
   immagine_.fill(colore(sfondo_));
-  segnala(immagine_.rect());
+  segnala(tutta());
 }
 
 }  // namespace cartavolo

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface on a backing image: everything painted stays there and
-// the window repaints from it.
+// the window repaints from it. The game paints in table units (logical
+// pixels); the image holds every device pixel of the screen, so that on a
+// high-density screen the cards and the text are drawn at its full resolution.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <functional>
 
@@ -18,9 +21,13 @@ class SuperficieQt : public Superficie {
 
   // The drawing area changed size. The backing image only ever grows, so what
   // was painted survives a window made smaller for a while; the layout
-  // follows the area's own size.
-  void ridimensiona(QSize dimensione);
+  // follows the area's own size. `rapporto` is the screen's device pixels per
+  // logical pixel; a new ratio redraws what was painted at the new one.
+  void ridimensiona(QSize dimensione, qreal rapporto = 1);
+  // The backing image, at device pixels (its devicePixelRatio set).
   const QImage& immagine() const { return immagine_; }
+  // Paints the logical rectangle `area` of the surface at the same place of `p`.
+  void mostra(QPainter& p, const QRect& area) const;
   // Called with the area each paint touched, for the window to repaint it.
   std::function<void(const QRect&)> aggiornato;
 
@@ -37,6 +44,7 @@ class SuperficieQt : public Superficie {
 
  private:
   void segnala(const QRect& r);
+  QRect tutta() const;
 
   ImmaginiSvg& immagini_;
   QImage immagine_;

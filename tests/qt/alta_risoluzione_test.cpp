@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// High-density screens: the surface keeps every device pixel and renders the
+// card faces at them, and the cloth shows the backing image 1:1. The window
+// test runs twice under ctest: as it comes, and at QT_SCALE_FACTOR=2.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+
+#include "platform/qt/immagini_svg.h"
+#include "platform/qt/superficie_qt.h"
+#include "table/colori.h"
+#include "table/finestra_tavolo_qt.h"
+
+namespace cartavolo {
+namespace {
+
+class AltaRisoluzione : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString errore;
+    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore))
+        << errore.toStdString();
+  }
+  ImmaginiSvg immagini;
+};
+
+// At ratio 2 the card covers 2 x 2 device pixels for each unit, and those are
+// the SVG's own pixels at that size, not a card drawn at 100 x 186 and blown
+// up: its edge stays one device pixel sharp.
+TEST_F(AltaRisoluzione, CardsArePaintedAtDevicePixels) {
+  SuperficieQt s(immagini);
+  s.ridimensiona(QSize(300, 240), 2);
+  ASSERT_EQ(s.immagine().size(), QSize(600, 480));
+  EXPECT_EQ(s.immagine().devicePixelRatio(), 2);
+  EXPECT_EQ(s.larghezza(), 300);
+
+  s.dipingi(17, 51, 21, 100, 186);
+  QImage attesa(QSize(200, 372), QImage::Format_RGB32);
+  attesa.fill(QColor::fromRgb(colori::panno));
+  QPainter(&attesa).drawImage(0, 0, immagini.immagine(17, QSize(200, 372)));
+  EXPECT_EQ(s.immagine().copy(102, 42, 200, 372), attesa);
+  // The device pixels just outside the card are bare cloth.
+  EXPECT_EQ(s.immagine().pixel(101, 200) & 0xFFFFFF, colori::panno);
+  EXPECT_EQ(s.immagine().pixel(302, 200) & 0xFFFFFF, colori::panno);
+  EXPECT_NE(s.immagine().pixel(102, 200) & 0xFFFFFF, colori::panno);
+}
+
+// Fills and outlines cover whole units, and a pixel read is the unit's own.
+TEST_F(AltaRisoluzione, FillsOutlinesAndReadsInUnits) {
+  SuperficieQt s(immagini);
+  s.ridimensiona(QSize(100, 100), 2);
+  s.contorno(10, 10, 19, 19, 0xFF0000);
+  const QImage& img = s.immagine();
+  for (int d : {20, 21, 38, 39}) EXPECT_EQ(img.pixel(d, 30) & 0xFFFFFF, 0xFF0000u) << d;
+  for (int d : {19, 22, 37, 40}) EXPECT_EQ(img.pixel(d, 30) & 0xFFFFFF, colori::panno) << d;
+  s.riempi(30, 30, 31, 31, 0x123456);
+  EXPECT_EQ(s.pixel(31.5, 30), 0x123456);
+  EXPECT_EQ(s.pixel(32, 30), colori::panno);
+  EXPECT_EQ(img.pixel(63, 63) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(img.pixel(64, 63) & 0xFFFFFF, colori::panno);
+}
+
+// A new ratio keeps what was painted, and the image never shrinks.
+TEST_F(AltaRisoluzione, ANewRatioKeepsThePainting) {
+  SuperficieQt s(immagini);
+  s.ridimensiona(QSize(100, 80), 1);
+  s.riempi(10, 10, 19, 19, 0x123456);
+  s.ridimensiona(QSize(60, 40), 2);
+  EXPECT_EQ(s.immagine().size(), QSize(200, 160));
+  EXPECT_EQ(s.pixel(15, 15), 0x123456);
+  EXPECT_EQ(s.pixel(25, 15), colori::panno);
+}
+
+// The real window at the screen's own ratio: the cloth's backing image is at
+// device resolution and what the cloth shows is that image, pixel for pixel.
+TEST_F(AltaRisoluzione, TheClothShowsTheBackingImageOneToOne) {
+  FinestraTavolo finestra(immagini);
+  finestra.resize(400, 300);
+  finestra.show();
+  QWidget* panno = finestra.centralWidget();
+  QCoreApplication::processEvents();
+  const qreal rapporto = panno->devicePixelRatioF();
+  SuperficieQt& s = finestra.superficie();
+  EXPECT_EQ(s.immagine().devicePixelRatio(), rapporto);
+  EXPECT_EQ(s.immagine().width(), qRound(s.larghezza() * rapporto));
+  EXPECT_EQ(s.larghezza(), panno->width());
+
+  s.dipingi(3, 21, 13, 50, 93);
+  s.contorno(20, 12, 71, 106, 0xFF0000);
+  const QImage visto = panno->grab(QRect(0, 0, 120, 120)).toImage();
+  ASSERT_EQ(visto.size(), QSize(qRound(120 * rapporto), qRound(120 * rapporto)));
+  for (int y = 0; y < visto.height(); y += 3)
+    for (int x = 0; x < visto.width(); ++x)
+      ASSERT_EQ(visto.pixel(x, y) & 0xFFFFFF, s.immagine().pixel(x, y) & 0xFFFFFF)
+          << x << "," << y << " at ratio " << rapporto;
+}
+
+}  // namespace
+}  // namespace cartavolo
