@@ -190,7 +190,7 @@ void FinestraPunteggio::disponi() {
   const double cw = larghezza_client(), ch = altezza_client();
   const QSize esterna = frameGeometry().size();
   const lp::Scala sc = lp::scala(esterna.width(), esterna.height());
-  superficie_.ridimensiona(tela_->size());
+  superficie_.ridimensiona(tela_->size(), tela_->devicePixelRatioF());
   dipingi_fascia_titolo(sc);
   for (int c = 0; c < 2; ++c) {
     intestazioni_[c]->setGeometry(rettangolo(lp::intestazione(c + 1, cw, sc)));

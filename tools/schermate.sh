@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The README's screenshots, from the real program installed into a scratch
+# prefix and played on Xvfb with openbox at 1280x1024: the name panel, a hand
+# in play and the score window after the first hand, into docs/. The game is
+# driven by tools/guida_x11.py; CARTAVOLO_RITMO=20 makes its pauses twenty
+# times shorter, so that the hand is over in a minute or two.
+# Usage: tools/schermate.sh [build]
+set -euo pipefail
+radice=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = "--schermo" ]; then
+  openbox >/dev/null 2>&1 &
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+  CARTAVOLO_RITMO=20 "$2" >/dev/null 2>&1 &
+  gioco=$!
+  trap 'kill $gioco 2>/dev/null || true' EXIT
+  python3 "$radice/tools/guida_x11.py" schermate "$3"
+  exit
+fi
+build=$(realpath "${1:-build}")
+prefisso=$(mktemp -d)
+trap 'rm -rf "$prefisso"' EXIT
+cmake --install "$build" --prefix "$prefisso" >/dev/null
+unset QT_QPA_PLATFORM
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --schermo "$prefisso/bin/cartavolo" "$radice/docs"
+ls -l "$radice"/docs/{pannello,mano,punteggio}.png
