@@ -2,6 +2,7 @@
 // The game: the table window runs the start-up and the match loop, which waits
 // in the event loop whenever it waits for anything.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "table/finestra_tavolo_qt.h"
+#include "ui/menu_opzioni_qt.h"
 
 using namespace cartavolo;
 
@@ -34,8 +36,11 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   };
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
-                           cartella.toStdString()});
+                           cartella.toStdString(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               .toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
+  collega_menu_opzioni(finestra, ctx);
   StadiDiBase stadi;
 
   QTimer::singleShot(0, [&] {

@@ -8,6 +8,7 @@
 #include "model/contesto.h"
 #include "model/testi.h"
 #include "players/combinazioni.h"
+#include "storage/impostazioni.h"
 #include "table/colori.h"
 
 namespace cartavolo {
@@ -51,6 +52,8 @@ void disponi_controlli(Contesto& ctx) {
   f.sposta(Controllo::lbl_right, s.centro_x - lbl.width / 2, 2 * s.centro_y - lbl.height - 10);
   centra(f, Controllo::avviso, s.centro_x, s.centro_y);
   f.testo(Controllo::txt_adv, "");
+  f.sfondo(Controllo::txt_adv, colori::riquadro_dati);
+  f.sfondo(Controllo::frame_adv, colori::riquadro_dati);
 
   const Rettangolo avviso = f.geometria(Controllo::avviso);
   f.sposta(Controllo::partner, avviso.left + 15, avviso.top + 50);
@@ -110,12 +113,7 @@ void inizio_partita(Contesto& ctx, Stadi& stadi) {
 }  // namespace
 
 void impostazioni_predefinite(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.velocita = 20;
-  s.musica = 0;
-  s.tipo_partita = 1;
-  s.tipo_gioco = 0;
-  s.scala_carte = 1;
+  impostazioni_in_stato(ctx, Impostazioni{});
 }
 
 void avvio(Contesto& ctx, Stadi& stadi) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/superficie.h"
+
 namespace cartavolo {
 
 enum class Controllo {
@@ -36,8 +38,11 @@ enum class VoceMenu {
   velocita1,
   velocita2,
   velocita3,
+  cancella_statistiche,
   game_rate,  // the speed submenu as a whole (keep last)
 };
+
+enum class Risposta { si, no, annulla };
 
 struct Rettangolo {
   double left = 0, top = 0, width = 0, height = 0;
@@ -60,12 +65,21 @@ class Finestra {
   virtual bool visibile(Controllo c) const = 0;
   virtual void testo(Controllo c, const std::string& t) = 0;
   virtual std::string testo(Controllo c) const = 0;
+  // The back colour of a control.
+  virtual void sfondo(Controllo c, Colore colore) = 0;
+  // The two bars of the statistics frame, Line1 (red) and Line2 (green): their
+  // tops in twips of the frame's 2640, bottoms fixed at 2650.
+  virtual void barre_statistiche(int top_rossa, int top_verde, bool visibili) = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;
 
   // A message box with Yes and No; true for Yes.
   virtual bool domanda_si_no(const std::string& testo) = 0;
+  // A message box with Yes, No and Cancel (Escape answers Cancel).
+  virtual Risposta domanda_si_no_annulla(const std::string& testo, const std::string& titolo) = 0;
+  // A message box with OK only, for what the user must be told.
+  virtual void messaggio(const std::string& testo) = 0;
   virtual void beep() = 0;
 };
 

@@ -13,4 +13,11 @@ constexpr Colore nome_di_turno = 0xFFFFFF;  // seat to play, partner-draw highli
 constexpr Colore giallo = 0xFFFF00;         // the label that wins the deal
 constexpr Colore bianco = 0xFFFFFF;
 
+// The statistics: text box and frame at every set-up, the same while a chart
+// shows (and the buttons), and the chart's two bars.
+constexpr Colore riquadro_dati = 0x8080FF;
+constexpr Colore riquadro_grafico = 0xFFFFC0;
+constexpr Colore barra_vittorie = 0xC00000;
+constexpr Colore barra_altre = 0x008000;
+
 }  // namespace cartavolo::colori

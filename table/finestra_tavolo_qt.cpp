@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "model/testi.h"
+#include "storage/riquadro_statistiche_qt.h"
 #include "table/panno_tavolo_qt.h"
 
 namespace cartavolo {
@@ -83,7 +84,7 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(velocita_, "bassa", VoceMenu::velocita1);
   voce_spuntabile(velocita_, "media", VoceMenu::velocita2);
   voce_spuntabile(velocita_, "alta", VoceMenu::velocita3);
-  opzioni->addAction("Cancella le statistiche");
+  voci_[VoceMenu::cancella_statistiche] = opzioni->addAction("Cancella le statistiche");
   menuBar()->addAction("&Help");
   menuBar()->addAction("&Info");
   connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
@@ -121,7 +122,7 @@ void FinestraTavolo::crea_controlli() {
     controlli_[c] = w;
   };
   vuoto(Controllo::partner, new QWidget, {300, 230});
-  vuoto(Controllo::frame_adv, new QWidget, {120, 230});
+  vuoto(Controllo::frame_adv, new RiquadroStatistiche, {120, 230});
   vuoto(Controllo::txt_adv, new QTextEdit, {110, 230});
   vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
   vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
@@ -214,6 +215,21 @@ std::string FinestraTavolo::testo(Controllo c) const {
   return q.toStdString();
 }
 
+void FinestraTavolo::sfondo(Controllo c, Colore colore) {
+  QWidget* w = controllo(c);
+  if (auto* r = dynamic_cast<RiquadroStatistiche*>(w)) return r->sfondo(colore);
+  QPalette p = w->palette();
+  for (QPalette::ColorRole ruolo : {QPalette::Window, QPalette::Base, QPalette::Button})
+    p.setColor(ruolo, QColor::fromRgb(colore));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {
+  static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
+      ->barre(top_rossa, top_verde, visibili);
+}
+
 void FinestraTavolo::spunta(VoceMenu v, bool si) {
   voce(v)->setChecked(si);
 }
@@ -224,6 +240,26 @@ void FinestraTavolo::abilita(VoceMenu v, bool si) {
 bool FinestraTavolo::domanda_si_no(const std::string& testo) {
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Risposta FinestraTavolo::domanda_si_no_annulla(const std::string& testo,
+                                               const std::string& titolo) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo),
+                  QString::fromStdString(testo),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Risposta::si;
+    case QMessageBox::No:
+      return Risposta::no;
+    default:
+      return Risposta::annulla;
+  }
+}
+
+void FinestraTavolo::messaggio(const std::string& testo) {
+  QMessageBox::information(this, windowTitle(), QString::fromStdString(testo));
 }
 
 void FinestraTavolo::beep() {

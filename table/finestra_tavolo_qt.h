@@ -47,9 +47,13 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override;
   std::string testo(Controllo c) const override;
+  void sfondo(Controllo c, Colore colore) override;
+  void barre_statistiche(int top_rossa, int top_verde, bool visibili) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;
+  Risposta domanda_si_no_annulla(const std::string& testo, const std::string& titolo) override;
+  void messaggio(const std::string& testo) override;
   void beep() override;
 
   QAction* voce(VoceMenu v) const;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/piattaforma.h"
 
@@ -84,6 +86,11 @@ class FinestraHeadless : public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override { controllo(c).testo = t; }
   std::string testo(Controllo c) const override;
+  void sfondo(Controllo c, Colore colore) override { controllo(c).sfondo = colore; }
+  Colore sfondo(Controllo c) const { return controllo(c).sfondo; }
+  void barre_statistiche(int top_rossa, int top_verde, bool visibili) override {
+    barre = {top_rossa, top_verde, visibili};
+  }
 
   void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
   void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
@@ -94,18 +101,34 @@ class FinestraHeadless : public Finestra {
     domande.push_back(t);
     return risposta_si;
   }
+  Risposta domanda_si_no_annulla(const std::string& t, const std::string& titolo) override {
+    domande.push_back(t);
+    titoli.push_back(titolo);
+    return risposta;
+  }
+  void messaggio(const std::string& t) override { messaggi.push_back(t); }
   void beep() override { ++beep_suonati; }
+
+  struct Barre {
+    int top_rossa = 2640, top_verde = 2640;
+    bool visibili = false;
+  };
 
   bool mostrata = false;
   bool risposta_si = true;
+  Risposta risposta = Risposta::si;  // the answer to Yes/No/Cancel
   std::vector<std::string> domande;
+  std::vector<std::string> titoli;  // of the Yes/No/Cancel questions
+  std::vector<std::string> messaggi;
   int beep_suonati = 0;
+  Barre barre;
 
  private:
   struct StatoControllo {
     Rettangolo r{0, 0, 100, 30};
     bool visibile = false;
     std::string testo;
+    Colore sfondo = 0xFFFFFF;
   };
   struct StatoVoce {
     bool spuntata = false;

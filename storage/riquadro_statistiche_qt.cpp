@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/riquadro_statistiche_qt.h"
+
+#include <QPainter>
+
+#include "table/colori.h"
+
+namespace cartavolo {
+
+namespace {
+
+// The frame's size in twips, and where the two lines stand in it.
+constexpr double LARGHEZZA_TWIPS = 430;
+constexpr double ALTEZZA_TWIPS = 2640;
+constexpr double FONDO_TWIPS = 2650;
+constexpr int SPESSORE_PX = 8;
+
+struct Linea {
+  double x1, x2;  // twips
+  Colore colore;
+};
+constexpr Linea ROSSA{120, 132, colori::barra_vittorie};
+constexpr Linea VERDE{310, 322, colori::barra_altre};
+
+}  // namespace
+
+RiquadroStatistiche::RiquadroStatistiche(QWidget* padre)
+    : QWidget(padre), sfondo_(QColor::fromRgb(colori::riquadro_dati)) {}
+
+void RiquadroStatistiche::barre(int top_rossa, int top_verde, bool visibili) {
+  top_rossa_ = top_rossa;
+  top_verde_ = top_verde;
+  visibili_ = visibili;
+  update();
+}
+
+void RiquadroStatistiche::sfondo(Colore colore) {
+  sfondo_ = QColor::fromRgb(colore);
+  update();
+}
+
+void RiquadroStatistiche::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), sfondo_);
+  if (!visibili_) return;
+  const double sx = width() / LARGHEZZA_TWIPS;
+  const double sy = height() / ALTEZZA_TWIPS;
+  auto linea = [&](const Linea& l, int top) {
+    p.setPen(QPen(QColor::fromRgb(l.colore), SPESSORE_PX, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(l.x1 * sx, top * sy), QPointF(l.x2 * sx, FONDO_TWIPS * sy));
+  };
+  linea(ROSSA, top_rossa_);
+  linea(VERDE, top_verde_);
+}
+
+}  // namespace cartavolo
