@@ -23,6 +23,8 @@ struct Impostazioni {
   int tipo_partita = 1;         // 1: to 11 points, 2: to 21
   int tipo_gioco = 0;           // 0: classic, 2: no table cards
   double scala_percento = 100;  // 25..200
+
+  bool operator==(const Impostazioni&) const = default;
 };
 
 // Reads the six lines one at a time, so that a bad line leaves the others as
