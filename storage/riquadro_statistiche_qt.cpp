@@ -45,9 +45,12 @@ void RiquadroStatistiche::paintEvent(QPaintEvent*) {
   if (!visibili_) return;
   const double sx = width() / LARGHEZZA_TWIPS;
   const double sy = height() / ALTEZZA_TWIPS;
+  // A line 8 pixels thick whose ends lie 12 twips apart across (less than a
+  // pixel): drawn upright, so that a bar of zero height shows nothing at all.
   auto linea = [&](const Linea& l, int top) {
-    p.setPen(QPen(QColor::fromRgb(l.colore), SPESSORE_PX, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(l.x1 * sx, top * sy), QPointF(l.x2 * sx, FONDO_TWIPS * sy));
+    const double centro = (l.x1 + l.x2) / 2 * sx;
+    p.fillRect(QRectF(centro - SPESSORE_PX / 2.0, top * sy, SPESSORE_PX, (FONDO_TWIPS - top) * sy),
+               QColor::fromRgb(l.colore));
   };
   linea(ROSSA, top_rossa_);
   linea(VERDE, top_verde_);
