@@ -35,10 +35,9 @@ int main(int argc, char** argv) {
     ciclo.chiudi();
     QCoreApplication::quit();
   };
-  Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
-                           cartella.toStdString(),
-                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               .toStdString()});
+  Contesto ctx(Piattaforma{
+      finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
   collega_menu_opzioni(finestra, ctx);
   StadiDiBase stadi;

@@ -139,15 +139,28 @@ int leggi_file(const std::string& percorso, std::string& contenuto) {
 }
 
 bool LettoreRighe::prossima(std::string& riga, bool& troppo_lunga) {
-  using Tratti = std::char_traits<char>;
   riga.clear();
   troppo_lunga = false;
-  int c = in_.sbumpc();
+  std::streambuf* b = in_.rdbuf();
+  if (!b || in_.bad()) return false;
+  // The buffer, unlike the stream, lets a read error out as an exception.
+  try {
+    return leggi(*b, riga, troppo_lunga);
+  } catch (const std::ios_base::failure&) {
+    in_.setstate(std::ios::badbit);
+    riga.clear();
+    return false;
+  }
+}
+
+bool LettoreRighe::leggi(std::streambuf& b, std::string& riga, bool& troppo_lunga) {
+  using Tratti = std::char_traits<char>;
+  int c = b.sbumpc();
   if (c == Tratti::eof()) return false;
-  for (; c != Tratti::eof(); c = in_.sbumpc()) {
+  for (; c != Tratti::eof(); c = b.sbumpc()) {
     if (c == '\n') break;
     if (c == '\r') {
-      if (in_.sgetc() == '\n') in_.sbumpc();
+      if (b.sgetc() == '\n') b.sbumpc();
       break;
     }
     if (riga.size() < massimo_)

@@ -37,15 +37,19 @@ int leggi_file(const std::string& percorso, std::string& contenuto);
 
 // Reads a text file line by line. A line ends at CR LF, LF or CR; a line longer
 // than `massimo` bytes is reported as such and its bytes are skipped, so that a
-// huge line costs no memory and the next line starts where it should.
+// huge line costs no memory and the next line starts where it should. A read
+// error (a folder in the file's place, a failing disk) ends the input and
+// sets the stream's badbit.
 class LettoreRighe {
  public:
-  LettoreRighe(std::istream& in, std::size_t massimo) : in_(*in.rdbuf()), massimo_(massimo) {}
+  LettoreRighe(std::istream& in, std::size_t massimo) : in_(in), massimo_(massimo) {}
   // False at the end of the input.
   bool prossima(std::string& riga, bool& troppo_lunga);
 
  private:
-  std::streambuf& in_;
+  bool leggi(std::streambuf& b, std::string& riga, bool& troppo_lunga);
+
+  std::istream& in_;
   std::size_t massimo_;
 };
 

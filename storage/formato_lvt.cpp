@@ -43,7 +43,8 @@ bool forma_decimale(std::string_view t) {
 
 std::string numero_stampato(float v) {
   char buf[32];
-  const auto [fine, errore] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+  const auto [fine, errore] =
+      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
   std::string cifre(buf, errore == std::errc{} ? fine : buf);
   // The sign's place: a blank for positive numbers, the minus otherwise.
   std::string segno = " ";

@@ -18,8 +18,8 @@ void di_errore(const Piattaforma& p, const char* cosa, const std::string& percor
 
 // Said once for each file: after the write that first put it in the data folder.
 void di_spostato(const Piattaforma& p, const std::string& nome) {
-  p.finestra.messaggio(std::string(testi::CARTELLA_NON_SCRIVIBILE) + nome +
-                       testi::SALVATO_IN + p.cartella_dati);
+  p.finestra.messaggio(std::string(testi::CARTELLA_NON_SCRIVIBILE) + nome + testi::SALVATO_IN +
+                       p.cartella_dati);
 }
 
 // The folder for a write, or an errno when there is none.
@@ -48,8 +48,8 @@ bool salva_file(const Piattaforma& p, const std::string& nome, std::string_view 
   int errore = prepara_scrittura(p, pos);
   if (!errore) errore = sostituisci_file(pos.scrittura(), contenuto);
   if (errore) {
-    di_errore(p, testi::SALVATAGGIO_FALLITO, pos.scrittura().empty() ? pos.accanto : pos.scrittura(),
-              errore);
+    di_errore(p, testi::SALVATAGGIO_FALLITO,
+              pos.scrittura().empty() ? pos.accanto : pos.scrittura(), errore);
     return false;
   }
   if (nuovo) di_spostato(p, nome);
@@ -67,8 +67,8 @@ bool aggiungi_al_file(const Piattaforma& p, const std::string& nome, std::string
   }
   if (!errore) errore = aggiungi_riga(pos.scrittura(), riga);
   if (errore) {
-    di_errore(p, testi::SALVATAGGIO_FALLITO, pos.scrittura().empty() ? pos.accanto : pos.scrittura(),
-              errore);
+    di_errore(p, testi::SALVATAGGIO_FALLITO,
+              pos.scrittura().empty() ? pos.accanto : pos.scrittura(), errore);
     return false;
   }
   if (nuovo) di_spostato(p, nome);

@@ -14,9 +14,9 @@ namespace cartavolo {
 struct Piattaforma;
 
 struct PosizioneFile {
-  std::string accanto;     // beside the program
-  std::string dati;        // in the user's data folder; empty when there is none
-  bool nei_dati = false;   // the program's folder cannot be written
+  std::string accanto;    // beside the program
+  std::string dati;       // in the user's data folder; empty when there is none
+  bool nei_dati = false;  // the program's folder cannot be written
   // The file the program reads: the data folder's once it exists there.
   std::string lettura() const;
   // Where writes go; empty when nowhere.

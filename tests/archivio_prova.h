@@ -7,8 +7,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -57,9 +57,7 @@ struct ArchivioProva {
   }
   // Not there until the program first needs it.
   std::string cartella_dati() const { return dati.percorso + "/cartavolo"; }
-  std::string leggi_dati(const std::string& nome) const {
-    return dati.leggi("cartavolo/" + nome);
-  }
+  std::string leggi_dati(const std::string& nome) const { return dati.leggi("cartavolo/" + nome); }
 
   PiattaformaHeadless ph;
   CartellaProva programma;

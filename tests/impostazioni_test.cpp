@@ -46,12 +46,26 @@ TEST(FormatoLvt, NumbersInThePrintConventionAndTheirReading) {
     std::optional<double> valore;
   };
   const Caso casi[] = {
-      {" 20 ", 20},   {"20,5", 20},       {"  -3 ", -3},      {" .5 ", 0.5},   {"+7", 7},
-      {"1e2", 100},   {"87.5 x", 87.5},   {"", std::nullopt}, {"  ", std::nullopt},
-      {"abc", std::nullopt},              {" NaN ", std::nullopt},             {"nan", std::nullopt},
-      {"inf", std::nullopt},              {"-Infinity", std::nullopt},         {"1e999", std::nullopt},
-      {"0x14", std::nullopt},             {"20abc", std::nullopt},             {"- 5", std::nullopt},
-      {".", std::nullopt},                {"1e", std::nullopt},
+      {" 20 ", 20},
+      {"20,5", 20},
+      {"  -3 ", -3},
+      {" .5 ", 0.5},
+      {"+7", 7},
+      {"1e2", 100},
+      {"87.5 x", 87.5},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"abc", std::nullopt},
+      {" NaN ", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"-Infinity", std::nullopt},
+      {"1e999", std::nullopt},
+      {"0x14", std::nullopt},
+      {"20abc", std::nullopt},
+      {"- 5", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
   };
   for (const Caso& c : casi) EXPECT_EQ(leggi_numero(c.riga), c.valore) << '"' << c.riga << '"';
 
@@ -134,20 +148,23 @@ TEST(Impostazioni, CorruptAndHostileFilesGiveSaneValues) {
          v.velocita = 30;
          v.musica = 5;
        })},
-      {"negative and huge numbers", "-20\r\n 99999999999999999999 \r\nAnna\r\n-1\r\n 1e308 \r\n-100\r\n",
+      {"negative and huge numbers",
+       "-20\r\n 99999999999999999999 \r\nAnna\r\n-1\r\n 1e308 \r\n-100\r\n",
        con([](Impostazioni& v) { v.nome = "Anna"; })},
       {"NaN and infinity", " NaN \r\n inf \r\nAnna\r\n nan \r\n -inf \r\n NaN \r\n",
        con([](Impostazioni& v) { v.nome = "Anna"; })},
       {"not valid choices", " 25 \r\n 18 \r\nAnna\r\n 3 \r\n 1 \r\n 24.9 \r\n",
        con([](Impostazioni& v) { v.nome = "Anna"; })},
-      {"fractions where whole numbers belong", " 20.5 \r\n 1.5 \r\nAnna\r\n 1.5 \r\n 0 \r\n 200.1 \r\n",
+      {"fractions where whole numbers belong",
+       " 20.5 \r\n 1.5 \r\nAnna\r\n 1.5 \r\n 0 \r\n 200.1 \r\n",
        con([](Impostazioni& v) { v.nome = "Anna"; })},
       {"a name with bytes the code page leaves undefined", " 10 \r\n 0 \r\nAn\x81na\r\n 2 \r\n",
        con([](Impostazioni& v) {
          v.velocita = 10;
          v.tipo_partita = 2;
        })},
-      {"names the box refuses", " 10 \r\n 0 \r\nMarian\r\n", con([](Impostazioni& v) { v.velocita = 10; })},
+      {"names the box refuses", " 10 \r\n 0 \r\nMarian\r\n",
+       con([](Impostazioni& v) { v.velocita = 10; })},
       {"a short name", " 10 \r\n 0 \r\nAnn\r\n", con([](Impostazioni& v) { v.velocita = 10; })},
       {"a quoted name, LF line ends, the Windows-1252 name read as such",
        " 30\n 2\n\"J\xE9r\xF4me\"\n 1\n 0\n 100\n", con([](Impostazioni& v) {
@@ -175,17 +192,21 @@ TEST(Impostazioni, CorruptAndHostileFilesGiveSaneValues) {
   }
 }
 
-TEST(Impostazioni, AMissingFileGivesTheDefaults) {
-  ArchivioProva a;
-  a.ctx.s.velocita = 0;
-  Set_Read(a.ctx);
-  const Stato& s = a.ctx.s;
-  EXPECT_EQ(s.velocita, 20);
-  EXPECT_EQ(s.musica, 0);
-  EXPECT_EQ(s.nomi[1], "Player");
-  EXPECT_EQ(s.tipo_partita, 1);
-  EXPECT_EQ(s.tipo_gioco, 0);
-  EXPECT_EQ(s.scala_carte, 1);
+TEST(Impostazioni, AMissingOrUnreadableFileGivesTheDefaults) {
+  for (bool cartella_al_posto_del_file : {false, true}) {
+    ArchivioProva a;
+    if (cartella_al_posto_del_file)
+      std::filesystem::create_directory(a.programma.file(FILE_IMPOSTAZIONI));
+    a.ctx.s.velocita = 0;
+    Set_Read(a.ctx);
+    const Stato& s = a.ctx.s;
+    EXPECT_EQ(s.velocita, 20);
+    EXPECT_EQ(s.musica, 0);
+    EXPECT_EQ(s.nomi[1], "Player");
+    EXPECT_EQ(s.tipo_partita, 1);
+    EXPECT_EQ(s.tipo_gioco, 0);
+    EXPECT_EQ(s.scala_carte, 1);
+  }
 }
 
 // What the user last chose in the music menu is kept, whatever plays now.

@@ -21,15 +21,30 @@ TEST(MenuOpzioni, ACommandMarksItsItemSetsTheOptionAndRewritesTheFile) {
     std::string file;
   };
   const Caso casi[] = {
-      {menu_tipogioco_Click, 2, VoceMenu::tipogioco2, {VoceMenu::tipogioco0},
+      {menu_tipogioco_Click,
+       2,
+       VoceMenu::tipogioco2,
+       {VoceMenu::tipogioco0},
        " 20 \r\n 5 \r\nAnna\r\n 1 \r\n 2 \r\n 100 \r\n"},
-      {menu_tipogioco_Click, 0, VoceMenu::tipogioco0, {VoceMenu::tipogioco2},
+      {menu_tipogioco_Click,
+       0,
+       VoceMenu::tipogioco0,
+       {VoceMenu::tipogioco2},
        " 20 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
-      {menu_score_Click, 2, VoceMenu::score2, {VoceMenu::score1},
+      {menu_score_Click,
+       2,
+       VoceMenu::score2,
+       {VoceMenu::score1},
        " 20 \r\n 5 \r\nAnna\r\n 2 \r\n 0 \r\n 100 \r\n"},
-      {velocita_gioco_Click, 3, VoceMenu::velocita3, {VoceMenu::velocita1, VoceMenu::velocita2},
+      {velocita_gioco_Click,
+       3,
+       VoceMenu::velocita3,
+       {VoceMenu::velocita1, VoceMenu::velocita2},
        " 30 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
-      {velocita_gioco_Click, 1, VoceMenu::velocita1, {VoceMenu::velocita2, VoceMenu::velocita3},
+      {velocita_gioco_Click,
+       1,
+       VoceMenu::velocita1,
+       {VoceMenu::velocita2, VoceMenu::velocita3},
        " 10 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
   };
   for (const Caso& c : casi) {
@@ -85,7 +100,10 @@ TEST(MenuOpzioni, PartitaItemsAfterTheFirstPartnerConfirmation) {
             " 20 \r\n 0 \r\nPlayer\r\n 2 \r\n 0 \r\n 100 \r\n");
   // The first match was recorded by "Nuova Partita".
   EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE),
-            "\"Player-Maria\xA3" "0\xA3" "0" + std::string(20, ' ') + "\"\r\n");
+            "\"Player-Maria\xA3"
+            "0\xA3"
+            "0" +
+                std::string(20, ' ') + "\"\r\n");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace cartavolo {
 namespace {
 
 TEST(Cp1252, ConvertsBothWaysAndRefusesWhatItCannotHold) {
-  EXPECT_EQ(a_cp1252("Player£11€è"), std::string("Player\xA3" "11\x80\xE8"));
+  EXPECT_EQ(a_cp1252("Player£11€è"), std::string("Player\xA3"
+                                                 "11\x80\xE8"));
   EXPECT_EQ(da_cp1252("\xA3\x80\xE8"), "£€è");
   EXPECT_EQ(a_cp1252(""), "");
   // Never a "?": a character outside the code page, broken UTF-8, an undefined byte.
@@ -24,24 +25,16 @@ TEST(NomeGiocatore, TheNameBoxRules) {
     EsitoNome esito;
   };
   const Caso casi[] = {
-      {"Anna", EsitoNome::accettato},
-      {"Player", EsitoNome::accettato},
-      {"maria", EsitoNome::accettato},  // the comparison is case-sensitive
+      {"Anna", EsitoNome::accettato},       {"Player", EsitoNome::accettato},
+      {"maria", EsitoNome::accettato},   // the comparison is case-sensitive
       {"Zoë-Lu", EsitoNome::accettato},  // six characters, seven UTF-8 bytes
-      {"Ann", EsitoNome::lunghezza},
-      {"Abcdefg", EsitoNome::lunghezza},
-      {"", EsitoNome::lunghezza},
-      {"Marian", EsitoNome::nome_computer},
-      {"XMaria", EsitoNome::nome_computer},
-      {"Matteo", EsitoNome::nome_computer},
-      {"Carlo1", EsitoNome::nome_computer},
-      {"An,na", EsitoNome::caratteri},
-      {"An\"na", EsitoNome::caratteri},
-      {"An£na", EsitoNome::caratteri},
-      {"Ann\r\na", EsitoNome::caratteri},
-      {"An\tna", EsitoNome::caratteri},
-      {" Anna", EsitoNome::caratteri},
-      {"Łukas", EsitoNome::caratteri},
+      {"Ann", EsitoNome::lunghezza},        {"Abcdefg", EsitoNome::lunghezza},
+      {"", EsitoNome::lunghezza},           {"Marian", EsitoNome::nome_computer},
+      {"XMaria", EsitoNome::nome_computer}, {"Matteo", EsitoNome::nome_computer},
+      {"Carlo1", EsitoNome::nome_computer}, {"An,na", EsitoNome::caratteri},
+      {"An\"na", EsitoNome::caratteri},     {"An£na", EsitoNome::caratteri},
+      {"Ann\r\na", EsitoNome::caratteri},   {"An\tna", EsitoNome::caratteri},
+      {" Anna", EsitoNome::caratteri},      {"Łukas", EsitoNome::caratteri},
   };
   for (const Caso& c : casi) {
     EXPECT_EQ(esamina_nome(c.nome), c.esito) << c.nome;

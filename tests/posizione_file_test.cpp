@@ -16,8 +16,16 @@
 namespace cartavolo {
 namespace {
 
-const std::string RECORD_VECCHIO = "\"Player-Maria\xA3" "11\xA3" "7" + std::string(19, ' ') + "\"\r\n";
-const std::string RECORD_NUOVO = "\"Player-Maria\xA3" "3\xA3" "11" + std::string(19, ' ') + "\"\r\n";
+const std::string RECORD_VECCHIO =
+    "\"Player-Maria\xA3"
+    "11\xA3"
+    "7" +
+    std::string(19, ' ') + "\"\r\n";
+const std::string RECORD_NUOVO =
+    "\"Player-Maria\xA3"
+    "3\xA3"
+    "11" +
+    std::string(19, ' ') + "\"\r\n";
 
 bool inizia_con(const std::string& testo, const std::string& inizio) {
   return testo.compare(0, inizio.size(), inizio) == 0;
@@ -127,8 +135,8 @@ TEST(PosizioneFile, DeletingTheStatistics) {
     Risposta risposta;
     bool cancellato;
   };
-  for (const Caso& c : {Caso{Risposta::si, true}, Caso{Risposta::no, false},
-                        Caso{Risposta::annulla, false}}) {
+  for (const Caso& c :
+       {Caso{Risposta::si, true}, Caso{Risposta::no, false}, Caso{Risposta::annulla, false}}) {
     ArchivioProva a;
     a.programma.scrivi(FILE_STATISTICHE, RECORD_VECCHIO);
     a.ph.finestra.risposta = c.risposta;
