@@ -3,16 +3,22 @@
 // in the event loop whenever it waits for anything.
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTimer>
+#include <array>
 #include <cstdio>
+#include <exception>
 
-#include "model/contesto.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
+#include "players/turno_computer.h"
+#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/mostra_punteggio.h"
 #include "table/finestra_tavolo_qt.h"
+#include "table/pressione.h"
+#include "table/turno_umano.h"
 #include "ui/menu_opzioni_qt.h"
 
 using namespace cartavolo;
@@ -31,23 +37,36 @@ int main(int argc, char** argv) {
   SuoniMuti suoni;
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
-  finestra.alla_chiusura = [&ciclo] {
-    ciclo.chiudi();
-    QCoreApplication::quit();
-  };
+  finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
   Contesto ctx(Piattaforma{
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
   collega_menu_opzioni(finestra, ctx);
-  StadiDiBase stadi;
+  finestra.alla_pressione = [&ctx](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
+  GiocatoreUmano umano;
+  std::array<GiocatoreComputer, 3> computer;
+  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+  FinestraPunteggio punteggio(immagini, ctx.s);
+  punteggio.alla_chiusura = finestra.alla_chiusura;
+  // The score sheet after every hand; "Nuova Partita" unloads it once the
+  // match is recorded.
+  struct StadiGioco : StadiDiBase {
+    explicit StadiGioco(FoglioPunteggio& f) : foglio(f) {}
+    void punteggio(Contesto& c) override { mostra_punteggio(c, foglio); }
+    void registra_partita(Contesto&) override { foglio.scarica(); }
+    FoglioPunteggio& foglio;
+  } stadi(punteggio);
 
-  QTimer::singleShot(0, [&] {
-    try {
-      avvio(ctx, stadi);
-    } catch (const Uscita&) {
-    }
-    QCoreApplication::quit();
-  });
-  return app.exec();
+  // The game runs here, below no handler of Qt's: every wait serves the events
+  // itself, and whatever ends the game unwinds straight to this point.
+  try {
+    avvio(ctx, stadi);
+  } catch (const Uscita&) {
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cartavolo: %s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

@@ -1,18 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/misure.h"
 
+#include <algorithm>
+
 #include "model/contesto.h"
 #include "platform/immagini.h"
 
 namespace cartavolo {
 
+namespace {
+
+// The largest share of the card size asked for that the table can hold, the
+// same for width and height. Upright: the top hand and its name, three grid
+// rows, the bottom hand and its name. Across: the grid with the played-card
+// spot beside it, between the side hands' names.
+double fattore_che_entra(double W, double H, double w, double h) {
+  const double in_altezza = (H / 2 - 44) / (2.5 * h);
+  const double in_larghezza = (W / 2 - 40) / (3.5 * w + h);
+  return std::clamp(std::min(in_altezza, in_larghezza), 0.05, 1.0);
+}
+
+}  // namespace
+
 void misure_mano(Contesto& ctx) {
   Stato& s = ctx.s;
-  s.centro_x = ctx.p.superficie.larghezza() / 2;
-  s.centro_y = ctx.p.superficie.altezza() / 2;
+  const double W = ctx.p.superficie.larghezza(), H = ctx.p.superficie.altezza();
+  s.centro_x = W / 2;
+  s.centro_y = H / 2;
   const Dimensione carta = dimensione_immagine(1);
-  s.larghezza_carta = carta.larghezza * s.scala_carte * s.rapporto_x;
-  s.altezza_carta = carta.altezza * s.scala_carte * s.rapporto_y;
+  const double w = carta.larghezza * s.scala_carte * s.rapporto_x;
+  const double h = carta.altezza * s.scala_carte * s.rapporto_y;
+  // The settings keep the scale the user chose; only the hand's cards shrink.
+  const double k = fattore_che_entra(W, H, w, h);
+  s.larghezza_carta = w * k;
+  s.altezza_carta = h * k;
 }
 
 void misure_partita(Contesto& ctx) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/stadi_di_base.h"
 
+#include "game/mano.h"
+#include "game/mazzo.h"
 #include "model/contesto.h"
 
 namespace cartavolo {
@@ -19,16 +21,18 @@ void StadiDiBase::scelta_casuale(Contesto&) {}
 
 void StadiDiBase::sorteggio_cartaio(Contesto& ctx) {
   Stato& s = ctx.s;
+  // The draw shuffles: the variant without table cards deals that deck.
+  mescola_mazzo(ctx);
   ctx.p.casuale_mazzo.riseme();
   s.cartaio = static_cast<int>(ctx.p.casuale_mazzo.uniforme() * 4) + 1;
   s.turno = seggio_dopo(s.cartaio);
 }
 
 void StadiDiBase::gioca_mano(Contesto& ctx) {
-  ctx.p.ciclo.attendi([] { return false; });
+  Gioco(ctx);
 }
 
-// Not reached: gioca_mano returns only by quitting.
+// Without a score sheet the match simply goes on with the next hand.
 void StadiDiBase::punteggio(Contesto& ctx) {
   ctx.s.fine_partita = false;
 }

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "model/carte.h"
+#include "model/opzioni.h"
 #include "platform/elemento.h"
 #include "platform/superficie.h"
-#include "model/opzioni.h"
 
 namespace cartavolo {
 
@@ -71,6 +71,8 @@ struct Stato {
   int punti_coppia2 = 0;
   int riga_punteggio = 0;
   bool fine_partita = false;
+  // Set by the score window's "Continua" and "Nuova Partita"; its wait ends on it.
+  bool scelta_score = false;
   int blocco_scelta = 0;
   int punti_vittoria = 0;
   double larghezza_carta = 0;
@@ -128,6 +130,8 @@ struct Stato {
   int posto_sette = 0;
   int posto_dieci = 0;
   bool tempo_scaduto = false;
+  // Bumped at every change of a capture mark: the human's capture check waits on it.
+  long segni = 0;
 
   // Picture elements: carta(1..40) and the two backs.
   std::array<Elemento, NUM_CARTE + 1> carta;

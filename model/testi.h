@@ -16,6 +16,18 @@ inline constexpr char DOMANDA_ESCI[] = "Uscire da Cartavolo?";
 // The footer under the panel until the first match starts.
 inline constexpr char CREDITI[] = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
 
+// The score window: its title, the headings of each team's five columns, the
+// yes and no of its cells, and its menu.
+inline constexpr char SCORES[] = "S C O R E S";
+inline constexpr const char* COLONNE_PUNTEGGIO[] = {"Carte", "Denari", "Primiera", "Settebello",
+                                                    "Scope"};
+inline constexpr char SI[] = "SI";
+inline constexpr char NO[] = "NO";
+inline constexpr char MENU_PARTITA[] = "&Partita";
+inline constexpr char CONTINUA[] = "Continua";
+inline constexpr char NUOVA_PARTITA[] = "Nuova Partita";
+inline constexpr char ESCI[] = "ESCI";
+
 // The statistics chart and its hint over the buttons.
 inline constexpr char LA_COPPIA[] = "La coppia ";
 inline constexpr char PARTITE[] = "  partite ";

@@ -18,9 +18,12 @@ class CicloEventi {
   virtual void attendi(const std::function<bool()>& fatto) = 0;
   // Serves the events already waiting, without blocking.
   virtual void pompa() = 0;
-  // A pause on the one-shot timer: clears `scaduto`, and serves events until
-  // the timer's tick, after ms milliseconds, has set it.
+  // A pause on a one-shot timer of its own: clears `scaduto`, and serves
+  // events until the timer's tick, after ms milliseconds, has set it. A pause
+  // begun by a handler inside another pause leaves the outer one intact.
   virtual void pausa(int ms, bool& scaduto) = 0;
+  // A steady clock in milliseconds, for what is paced by frames.
+  virtual double adesso_ms() const = 0;
 };
 
 }  // namespace cartavolo

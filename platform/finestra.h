@@ -44,10 +44,6 @@ enum class VoceMenu {
 
 enum class Risposta { si, no, annulla };
 
-struct Rettangolo {
-  double left = 0, top = 0, width = 0, height = 0;
-};
-
 class Finestra {
  public:
   virtual ~Finestra() = default;

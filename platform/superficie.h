@@ -12,6 +12,10 @@ namespace cartavolo {
 // 0xRRGGBB
 using Colore = std::uint32_t;
 
+struct Rettangolo {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
 class Superficie {
  public:
   virtual ~Superficie() = default;
@@ -30,6 +34,9 @@ class Superficie {
   virtual void contorno(double x1, double y1, double x2, double y2, Colore c) = 0;
   // Prints text with its top-left corner at (x, y).
   virtual void stampa(double x, double y, std::string_view testo, int punti, Colore c) = 0;
+  // The rectangle stampa covers for the same text at the same place.
+  virtual Rettangolo riquadro_testo(double x, double y, std::string_view testo,
+                                    int punti) const = 0;
   virtual Colore pixel(double x, double y) const = 0;
   // Clears the whole surface to the background colour.
   virtual void pulisci() = 0;

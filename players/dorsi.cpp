@@ -27,7 +27,9 @@ void cancella_dorsov(Contesto& ctx) {
   const Stato& s = ctx.s;
   const double n = s.carte_in_mano, w = s.larghezza_carta, h = s.altezza_carta;
   const double left = s.centro_x - (n / 2) * w * 0.5;
-  ctx.p.superficie.riempi(left - 1, 9, left + n * w + 1, 10 + h + 1, colori::panno);
+  // The row of backs is (n + 1) / 2 cards wide: a wider band would take the
+  // upper backs of the right-hand player with it.
+  ctx.p.superficie.riempi(left - 1, 9, left + (n + 1) * w / 2 + 1, 10 + h + 1, colori::panno);
   dipingi_dorsi(ctx, 3, IMG_DORSOV);
 }
 

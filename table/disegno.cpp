@@ -13,20 +13,37 @@ namespace {
 
 const std::string SEL = "SEL";
 
+// A text printed again over itself would thicken its smoothed edges turn after
+// turn: the old print is wiped with the cloth first.
+void ristampa(Superficie& sup, layout::Punto p, std::string_view testo, Colore colore) {
+  const Rettangolo r = sup.riquadro_testo(p.x, p.y, testo, layout::punti_nomi);
+  sup.riempi(r.left, r.top, r.left + r.width - 1, r.top + r.height - 1, colori::panno);
+  sup.stampa(p.x, p.y, testo, layout::punti_nomi, colore);
+}
+
 // One seat's name: across for seats 1 and 3, one letter per line for 2 and 4.
 void stampa_nome(Contesto& ctx, int seggio, Colore colore) {
   const Stato& s = ctx.s;
   Superficie& sup = ctx.p.superficie;
   const std::string& nome = s.nomi[seggio];
   if (seggio % 2 == 1) {
-    const layout::Punto p = layout::nome(s, seggio);
-    sup.stampa(p.x, p.y, nome, layout::punti_nomi, colore);
+    ristampa(sup, layout::nome(s, seggio), nome, colore);
     return;
   }
-  for (std::size_t i = 0; i < nome.size(); ++i) {
-    const layout::Punto p = layout::nome(s, seggio, static_cast<int>(i) + 1);
-    sup.stampa(p.x, p.y, std::string_view(nome).substr(i, 1), layout::punti_nomi, colore);
-  }
+  for (std::size_t i = 0; i < nome.size(); ++i)
+    ristampa(sup, layout::nome(s, seggio, static_cast<int>(i) + 1),
+             std::string_view(nome).substr(i, 1), colore);
+}
+
+void cornice(Contesto& ctx, int id) {
+  const Stato& s = ctx.s;
+  const Elemento& e = s.carta[id];
+  ctx.p.superficie.contorno(e.left + 2, e.top + 2, e.left + s.larghezza_carta - 2,
+                            e.top + s.altezza_carta - 2, colori::segno_presa);
+}
+
+bool cresciuto(const Stato& s) {
+  return s.tavolo.righe() > RIGHE;
 }
 
 }  // namespace
@@ -44,11 +61,40 @@ void cancella_carta(Contesto& ctx, double x, double y) {
 }
 
 void segna_presa(Contesto& ctx, int id) {
+  ctx.s.carta[id].tag = SEL;
+  if (cresciuto(ctx.s))
+    ridisponi_tavolo(ctx);
+  else
+    cornice(ctx, id);
+}
+
+void togli_segno(Contesto& ctx, int id) {
   Stato& s = ctx.s;
-  const Elemento& e = s.carta[id];
-  ctx.p.superficie.contorno(e.left + 2, e.top + 2, e.left + s.larghezza_carta - 2,
-                            e.top + s.altezza_carta - 2, colori::segno_presa);
-  s.carta[id].tag = SEL;
+  s.carta[id].tag.clear();
+  if (cresciuto(s)) {
+    ridisponi_tavolo(ctx);
+    return;
+  }
+  ctx.p.superficie.dipingi(id, s.carta[id].left, s.carta[id].top, s.larghezza_carta,
+                           s.altezza_carta);
+}
+
+void ridisponi_tavolo(Contesto& ctx, bool salta_segnate) {
+  Stato& s = ctx.s;
+  const Rettangolo a = layout::area_griglia(s);
+  if (ctx.p.superficie.disegna())
+    ctx.p.superficie.riempi(a.left - 1, a.top - 1, a.left + a.width + 1, a.top + a.height + 1,
+                            colori::panno);
+  for (int r = 1; r <= s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0) continue;
+      const bool segnata = selezionata(ctx, id);
+      const Rettangolo p = layout::posto_griglia(s, c, r);
+      if (segnata && salta_segnate) continue;
+      dipingi_carta(ctx, id, p.left, p.top);
+      if (segnata) cornice(ctx, id);
+    }
 }
 
 bool selezionata(const Contesto& ctx, int id) {

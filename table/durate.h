@@ -17,7 +17,11 @@ constexpr double media = 2;
 constexpr double lunga = 4;
 constexpr double fine_sorteggio = 12;
 
-// The capture slide moves the last fanned card this many units per step.
+// The capture slide moves the last fanned card this many units per step, at
+// a fixed rate of steps, and is painted at most this many times a second
+// (several steps to a frame).
 constexpr double passo_scivolata = 2;
+constexpr double passi_al_secondo = 300;
+constexpr double fotogrammi_al_secondo = 60;
 
 }  // namespace cartavolo::durate

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "model/testi.h"
 #include "storage/riquadro_statistiche_qt.h"
@@ -161,9 +163,37 @@ double FinestraTavolo::altezza_twips() const {
 void FinestraTavolo::mostra() {
   if (isVisible()) return;
   showMaximized();
+  attendi_dimensione_finale();
+  // The table is laid out for this size: the window may no longer be made
+  // smaller. (A fixed size would make some managers drop the maximised state
+  // and push the title bar off the screen.)
+  setMinimumSize(size());
   // The cloth must have its size before the set-up measures it.
   if (layout()) layout()->activate();
   superficie_.ridimensiona(panno_->size());
+}
+
+// Under a window manager the maximise is a request carried out later: the
+// window may be mapped at its old size first. Events are served until the
+// window is exposed filling the screen's free area, or until a manager that
+// does not maximise has had a few seconds.
+void FinestraTavolo::attendi_dimensione_finale() {
+  const QScreen* schermo = screen();
+  if (!schermo) return;
+  const QSize disponibile = schermo->availableGeometry().size();
+  auto pronta = [this, disponibile] {
+    const QWindow* w = windowHandle();
+    return w && w->isExposed() && (frameGeometry().size() == disponibile || size() == disponibile);
+  };
+  bool scaduto = false;
+  QTimer limite;
+  limite.setSingleShot(true);
+  connect(&limite, &QTimer::timeout, [&scaduto] { scaduto = true; });
+  limite.start(3000);
+  while (!pronta() && !scaduto && !uscita_)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Let the resize the manager sent reach the cloth before it is measured.
+  QCoreApplication::processEvents();
 }
 
 Rettangolo FinestraTavolo::geometria(Controllo c) const {
@@ -266,8 +296,11 @@ void FinestraTavolo::beep() {
   QApplication::beep();
 }
 
+// The one way out: the close box and "&Esci" both come here, once.
 void FinestraTavolo::esci() {
-  if (alla_chiusura) alla_chiusura();
+  if (uscita_ || !alla_chiusura) return;
+  uscita_ = true;
+  alla_chiusura();
 }
 
 void FinestraTavolo::resizeEvent(QResizeEvent* e) {

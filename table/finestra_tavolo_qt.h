@@ -67,6 +67,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   void crea_menu();
   void crea_controlli();
   void esci();
+  void attendi_dimensione_finale();
   QSize dimensione_esterna() const;
 
   ImmaginiSvg& immagini_;
@@ -75,6 +76,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::map<Controllo, QWidget*> controlli_;
   std::map<VoceMenu, QAction*> voci_;
   QMenu* velocita_ = nullptr;
+  bool uscita_ = false;
 };
 
 }  // namespace cartavolo

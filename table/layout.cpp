@@ -42,7 +42,14 @@ Rettangolo striscia_mano(const Stato& s) {
 
 Rettangolo posto_griglia(const Stato& s, int c, int r) {
   const double w = s.larghezza_carta, h = s.altezza_carta;
-  return {s.x_tavolo + (c - 1) * (w + 4), s.y_tavolo + (r - 1) * (h + 4), w, h};
+  const int righe = s.tavolo.righe();
+  const double passo = righe <= RIGHE ? h + 4 : (2 * h + 8) / (righe - 1);
+  return {s.x_tavolo + (c - 1) * (w + 4), s.y_tavolo + (r - 1) * passo, w, h};
+}
+
+Rettangolo area_griglia(const Stato& s) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  return {s.x_tavolo, s.y_tavolo, COLONNE * w + 3 * 4, RIGHE * h + 2 * 4};
 }
 
 Rettangolo carta_giocata(const Stato& s) {
@@ -91,14 +98,14 @@ int slot_sotto(const Stato& s, double x, double y) {
   return slot;
 }
 
-bool posto_sotto(const Stato& s, double x, double y, int& c, int& r) {
-  auto indice = [](double v) {
-    const double f = std::floor(v) + 1;
-    return (f < 0 || f > 255) ? 0 : static_cast<int>(f);
-  };
-  r = indice((y - s.y_tavolo) / (s.altezza_carta + 4));
-  c = indice((x - s.x_tavolo) / (s.larghezza_carta + 4));
-  return r >= 1 && r <= s.tavolo.righe() && c >= 1 && c <= COLONNE;
+bool carta_tavolo_sotto(const Stato& s, double x, double y, int& c, int& r) {
+  for (r = s.tavolo.righe(); r >= 1; --r)
+    for (c = 1; c <= COLONNE; ++c) {
+      if (s.tavolo(c, r) == 0) continue;
+      const Rettangolo p = posto_griglia(s, c, r);
+      if (x >= p.left && x < p.left + p.width && y >= p.top && y < p.top + p.height) return true;
+    }
+  return false;
 }
 
 }  // namespace cartavolo::layout

@@ -12,8 +12,13 @@ namespace cartavolo::layout {
 Rettangolo carta_mano(const Stato& s, int seggio, int slot);
 // The human's hand strip: the n half-card columns plus the last card's right half.
 Rettangolo striscia_mano(const Stato& s);
-// Place (c, r) of the table grid.
+// Place (c, r) of the table grid. Rows 4 and below exist only when the table has
+// grown past its twelve places: then all its rows share the height of three,
+// each row overlapping the lower part of the one above, so that every card
+// stays inside the grid's area, clear of the hands.
 Rettangolo posto_griglia(const Stato& s, int c, int r);
+// The area of the three rows, which a grown table shares.
+Rettangolo area_griglia(const Stato& s);
 // Beside row 2, right of column 4: where the card being played is shown.
 Rettangolo carta_giocata(const Stato& s);
 // Capture pile of team element e (0 or 2).
@@ -31,8 +36,11 @@ Punto nome(const Stato& s, int seggio, int lettera = 1);
 constexpr int punti_nomi = 11;
 
 // Hit tests. The slot of seat 1 under (x, y) as the half-card column rule
-// gives it (0 outside the strip); the grid place under (x, y), false outside.
+// gives it (0 outside the strip).
 int slot_sotto(const Stato& s, double x, double y);
-bool posto_sotto(const Stato& s, double x, double y, int& c, int& r);
+// The table card shown under (x, y): an occupied place whose card covers the
+// point, the later row first where rows overlap. False on cloth, in the gaps
+// between cards and on empty places.
+bool carta_tavolo_sotto(const Stato& s, double x, double y, int& c, int& r);
 
 }  // namespace cartavolo::layout

@@ -62,6 +62,40 @@ void sul_mazzetto(Contesto& ctx, int e) {
   if (e == 2) sup.riempi(xm + w + 1, ym, xm + w + 10, ym + h, colori::panno);
 }
 
+// The last fanned card slides down onto the played card, wiping the strip it
+// leaves, so the fan is swept away from the top. The steps follow the clock
+// and each frame paints the steps due by then. Unseen, the slide only has to
+// end where its last step would.
+void scivola(Contesto& ctx, int id, double x0, double y0) {
+  Stato& s = ctx.s;
+  Superficie& sup = ctx.p.superficie;
+  Elemento& carta = s.carta[id];
+  const double partenza = carta.top;
+  const int passi = static_cast<int>(std::ceil((y0 - partenza) / durate::passo_scivolata));
+  if (!sup.disegna() || passi <= 0) {
+    carta.top = partenza + std::max(passi, 0) * durate::passo_scivolata;
+    return;
+  }
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const double inizio = ctx.p.ciclo.adesso_ms();
+  const double ms_fotogramma = 1000 / durate::fotogrammi_al_secondo;
+  int fatti = 0;
+  for (int fotogramma = 1; fatti < passi; ++fotogramma) {
+    const double attesa = inizio + fotogramma * ms_fotogramma - ctx.p.ciclo.adesso_ms();
+    bool scaduto = false;
+    if (attesa > 0) ctx.p.ciclo.pausa(static_cast<int>(std::ceil(attesa)), scaduto);
+    const double trascorsi = ctx.p.ciclo.adesso_ms() - inizio;
+    const int dovuti =
+        std::min(passi, static_cast<int>(trascorsi * durate::passi_al_secondo / 1000));
+    if (dovuti == fatti) continue;
+    const double prima = carta.top;
+    carta.top = partenza + dovuti * durate::passo_scivolata;
+    fatti = dovuti;
+    sup.dipingi(id, x0, carta.top, w, h);
+    sup.riempi(x0 - 1, prima, x0 + w + 1, carta.top, colori::panno);
+  }
+}
+
 // The taken cards fan out above the played card, then the last one slides down
 // over the fan, the trick turns face down and goes to the pile. Unseen, only
 // the pauses and the cards' positions are kept: what is painted over them is
@@ -79,21 +113,13 @@ void anima_presa(Contesto& ctx) {
     ritardo(ctx, durate::breve);
     if (disegna) cancella_carta(ctx, s.x_mossa[i], s.y_mossa[i]);
     dipingi_carta(ctx, s.carte_mossa[i], x0, y0 - 0.3 * i * h);
+    // The erase also took what overlapping rows of a grown table showed.
+    if (s.tavolo.righe() > RIGHE) ridisponi_tavolo(ctx, true);
   }
   ritardo(ctx, durate::media);
   s.ultimo_presa = s.turno;
   const double cima = y0 - 0.3 * n * h;
-  Elemento& ultima = s.carta[s.carte_mossa[n]];
-  if (!disegna) {
-    // Unseen, the slide only has to end where its last step would.
-    ultima.top += std::ceil((y0 - ultima.top) / durate::passo_scivolata) * durate::passo_scivolata;
-  }
-  while (ultima.top < y0) {
-    ultima.top += durate::passo_scivolata;
-    ctx.p.ciclo.pompa();
-    sup.dipingi(s.carte_mossa[n], x0, ultima.top, w, h);
-    sup.riempi(x0 - 1, ultima.top - 2, x0 + w + 1, ultima.top, colori::panno);
-  }
+  scivola(ctx, s.carte_mossa[n], x0, y0);
   ritardo(ctx, durate::media);
   if (disegna) sup.dipingi(IMG_DORSOV, x0, y0, w, h);
   ritardo(ctx, durate::media);
@@ -138,6 +164,8 @@ void posa(Contesto& ctx) {
   cancella_carta(ctx, e.left, e.top);
   s.carta[s.carta_giocata].sposta(r.left, r.top);
   s.tavolo(colonna, riga) = static_cast<std::uint8_t>(s.carta_giocata);
+  // Opening a row closes the rows up: every table card moves.
+  if (ctx.esito.oltre_griglia) ridisponi_tavolo(ctx);
   ctx.esito.colonna = colonna;
   ctx.esito.riga = riga;
 }
@@ -200,6 +228,7 @@ void muovicarte(Contesto& ctx) {
     posa(ctx);
   }
   togli_prese_e_riconta(ctx, presa);
+  if (presa && s.tavolo.righe() > RIGHE) ridisponi_tavolo(ctx);
   conta_scopa(ctx);
   for (int i = 1; i <= s.num_da_prendere; ++i) s.carte_mossa[i] = 0;
   finestra.abilita(VoceMenu::game_rate, true);

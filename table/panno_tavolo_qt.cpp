@@ -21,6 +21,9 @@ void PannoTavolo::resizeEvent(QResizeEvent*) {
   superficie_.ridimensiona(size());
 }
 
+// Every press counts, with any button. The second press of a double click
+// comes as a double-click event, which QWidget hands to this same function:
+// a double click is two presses.
 void PannoTavolo::mousePressEvent(QMouseEvent* e) {
   if (alla_pressione) alla_pressione(e->position());
 }

@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "game/misure.h"
 #include "game/simulazione.h"
+#include "table/disegno.h"
+#include "table/layout.h"
+#include "tests/tavolo_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -134,9 +141,308 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
   }
 }
 
+// Follows the table through the plays alone: the classic deal's four cards in
+// row 2, each lay adds its card at its place, each capture takes its cards.
+// Also keeps team 1's captures, the sweeps and who captured last.
+class Tavola : public OsservatoreMano {
+ public:
+  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+    const Stato& s = ctx.s;
+    if (giocate++ == 0 && s.tipo_gioco != 2)
+      for (int c = 1; c <= 4; ++c) tavolo[s.carte_mescolate[c]] = {2, c};
+    if (e.num_prese == 0) {
+      tavolo[e.carta] = {e.riga, e.colonna};
+    } else {
+      for (int i = 1; i <= e.num_prese; ++i)
+        EXPECT_EQ(tavolo.erase(e.prese[i]), 1u) << "play " << giocate << " takes " << e.prese[i];
+      ultimo = e.seggio;
+      if (e.seggio % 2 == 1) {
+        coppia1.insert(e.carta);
+        for (int i = 1; i <= e.num_prese; ++i) coppia1.insert(e.prese[i]);
+      }
+      if (tavolo.empty() && giocate < s.giocate_per_mano()) ++scope[e.seggio % 2 == 1 ? 0 : 2];
+    }
+    t_ultima = ctx.p.ciclo.adesso_ms();
+  }
+  void raccolta_finale(const Contesto& ctx, const EsitoMossa&) override {
+    t_raccolta = ctx.p.ciclo.adesso_ms();
+  }
+  // What the last play left on the table, in reading order.
+  std::vector<int> resto() const {
+    std::vector<std::pair<std::pair<int, int>, int>> v;
+    for (const auto& [id, posto] : tavolo) v.push_back({posto, id});
+    std::sort(v.begin(), v.end());
+    std::vector<int> ids;
+    for (const auto& x : v) ids.push_back(x.second);
+    return ids;
+  }
+
+  int giocate = 0;
+  std::map<int, std::pair<int, int>> tavolo;  // id -> (row, column)
+  std::set<int> coppia1;
+  int ultimo = 0;
+  std::array<int, 3> scope{};
+  double t_ultima = -1, t_raccolta = -1;
+};
+
+// After the last play the cards still on the table go to the team that
+// captured last, in reading order, with a pause before and after; the
+// collection is no sweep.
+TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
+  const Variante v = GetParam();
+  int a_coppia1 = 0, a_coppia2 = 0, niente = 0;
+  for (std::uint64_t seme = 1; seme <= 120; ++seme) {
+    SCOPED_TRACE(seme);
+    ImpostazioniSim imp;
+    imp.variante = v.tipo_gioco;
+    imp.cartaio = v.cartaio;
+    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 104729);
+    Simulazione sim(std::move(imp));
+    Tavola t;
+    sim.contesto().osservatore = &t;
+    sim.gioca_mano();
+    const Stato& s = sim.contesto().s;
+    const double fine = sim.contesto().p.ciclo.adesso_ms();
+    ASSERT_EQ(t.giocate, s.giocate_per_mano());
+    ASSERT_NE(t.ultimo, 0);
+
+    const std::vector<int> resto = t.resto();
+    std::set<int> attese = t.coppia1;
+    if (resto.empty())
+      ++niente;
+    else if (t.ultimo % 2 == 1)
+      ++a_coppia1;
+    else
+      ++a_coppia2;
+    if (t.ultimo % 2 == 1) attese.insert(resto.begin(), resto.end());
+    const std::set<int> prese(s.carte_prese.begin() + 1, s.carte_prese.begin() + 1 + s.num_prese);
+    EXPECT_EQ(prese, attese);
+    ASSERT_EQ(s.num_prese, static_cast<int>(attese.size()));
+    if (t.ultimo % 2 == 1 && !resto.empty()) {
+      const std::vector<int> coda(s.carte_prese.begin() + 1 + s.num_prese - resto.size(),
+                                  s.carte_prese.begin() + 1 + s.num_prese);
+      EXPECT_EQ(coda, resto);
+    }
+    EXPECT_EQ(s.scope_coppia[0], t.scope[0]);
+    EXPECT_EQ(s.scope_coppia[2], t.scope[2]);
+    EXPECT_EQ(s.turno, t.ultimo);
+
+    // Pause 1; the rest's capture (a pause per card, then four of 2); pause 1.
+    const double unita = 6500 / s.velocita;
+    const double raccolta = resto.empty() ? 0 : (resto.size() + 8) * unita;
+    EXPECT_EQ(t.t_raccolta - t.t_ultima, unita + raccolta);
+    EXPECT_EQ(fine - t.t_raccolta, unita);
+  }
+  // Each way a hand can end came up.
+  EXPECT_GT(a_coppia1, 0);
+  EXPECT_GT(a_coppia2, 0);
+  EXPECT_GT(niente, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(VariantsAndDealers, ManoIntera,
                          ::testing::Values(Variante{0, 1}, Variante{0, 4}, Variante{2, 2},
                                            Variante{2, 3}));
+
+// Keeps the hands as they stand after the first play.
+class PrimaGiocata : public OsservatoreMano {
+ public:
+  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+    if (prima.carta != 0) return;
+    prima = e;
+    mani = ctx.s.mani;
+  }
+  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
+  EsitoMossa prima;
+  Mani mani;
+};
+
+// Every hand is sorted by rank, equal ranks in dealt order, before anyone
+// plays: the human's 3, 10, ace, 7 (ids 3, 40, 21, 17) become 21, 3, 17, 40.
+TEST(Gioco, EveryHandIsSortedBeforeTheFirstPlay) {
+  std::vector<int> resto;
+  for (int id = 1; id <= 40; ++id)
+    if (id != 3 && id != 40 && id != 21 && id != 17) resto.push_back(id);
+  std::shuffle(resto.begin(), resto.end(), std::mt19937(5));
+  std::array<int, NUM_CARTE + 1> mazzo{};
+  // Positions 1..4 go to the table, 5..13 to the first block.
+  for (int f = 1, i = 0; f <= 40; ++f)
+    mazzo[f] = f >= 5 && f <= 8 ? std::array{3, 40, 21, 17}[f - 5] : resto[i++];
+
+  for (int cartaio : {4, 1}) {
+    SCOPED_TRACE(cartaio);
+    ImpostazioniSim imp;
+    imp.cartaio = cartaio;
+    imp.mazzo = mazzo;
+    imp.estrazioni = std::make_unique<CasualeSeme>(3);
+    Simulazione sim(std::move(imp));
+    PrimaGiocata r;
+    sim.contesto().osservatore = &r;
+    sim.gioca_mano();
+
+    for (int blocco = 0; blocco < 4; ++blocco) {
+      const int seggio = (cartaio + blocco) % 4 + 1;
+      SCOPED_TRACE(seggio);
+      std::vector<int> data(mazzo.begin() + 5 + 9 * blocco, mazzo.begin() + 14 + 9 * blocco);
+      std::vector<int> attesa = data;
+      std::stable_sort(attesa.begin(), attesa.end(),
+                       [](int a, int b) { return valore(a) < valore(b); });
+      ASSERT_NE(data, attesa) << "the deal must leave this hand unsorted";
+      std::vector<int> vista;
+      for (int slot = 1; slot <= 9; ++slot) {
+        const int v = r.mani(slot, seggio);
+        vista.push_back(v > GIOCATA ? v - GIOCATA : v);
+      }
+      EXPECT_EQ(vista, attesa);
+    }
+    if (cartaio == 4) {
+      // The human plays first, from slot 1: the ace dealt before any other.
+      EXPECT_EQ(r.prima.seggio, 1);
+      EXPECT_EQ(r.prima.carta, 21);
+      std::vector<int> esempio;
+      for (int slot = 1; slot <= 9; ++slot) {
+        const int id = r.mani(slot, 1) % GIOCATA;
+        if (id == 3 || id == 40 || id == 21 || id == 17) esempio.push_back(id);
+      }
+      EXPECT_EQ(esempio, (std::vector<int>{21, 3, 17, 40}));
+    }
+  }
+}
+
+// A surface that notes when it is filled and printed on, by the virtual clock.
+class SuperficieOrologio : public prova::SuperficieRegistro {
+ public:
+  explicit SuperficieOrologio(const CicloVirtuale& ciclo) : ciclo_(ciclo) {}
+  void riempi(double x1, double y1, double x2, double y2, Colore c) override {
+    t_riempimenti.push_back(ciclo_.adesso_ms());
+    SuperficieRegistro::riempi(x1, y1, x2, y2, c);
+  }
+  std::vector<double> t_riempimenti;
+
+ private:
+  const CicloVirtuale& ciclo_;
+};
+
+// Every seat's input: plays its slots in order and lays the card, except that
+// every fourth play of the hand takes the whole table. Notes when it is asked.
+class Posatore : public Giocatore {
+ public:
+  struct Chiamata {
+    int seggio;
+    double t;
+    std::size_t stampe;  // prints made before it
+  };
+  explicit Posatore(const SuperficieOrologio& sup) : sup_(sup) {}
+  void gioca(Contesto& ctx) override {
+    Stato& s = ctx.s;
+    chiamate.push_back({s.turno, ctx.p.ciclo.adesso_ms(), sup_.stampe.size()});
+    int slot = 1;
+    while (s.mani(slot, s.turno) > GIOCATA) ++slot;
+    s.posto_scelto = slot;
+    s.carta_giocata = s.mani(slot, s.turno);
+    s.valore_giocata = valore(s.carta_giocata);
+    s.mani(slot, s.turno) += GIOCATA;
+    const Rettangolo spot = layout::carta_giocata(s);
+    s.carta[s.carta_giocata].sposta(spot.left, spot.top);
+    s.num_da_prendere = 0;
+    if ((s.giocate + 1) % 4 != 0) return;
+    for (int r = 1; r <= s.tavolo.righe(); ++r)
+      for (int c = 1; c <= COLONNE; ++c)
+        if (const int id = s.tavolo(c, r); id != 0) {
+          segna_presa(ctx, id);
+          s.metti_in_mossa(++s.num_da_prendere, id);
+        }
+  }
+  std::vector<Chiamata> chiamate;
+
+ private:
+  const SuperficieOrologio& sup_;
+};
+
+class Tempi : public OsservatoreMano {
+ public:
+  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+    dopo.push_back({ctx.p.ciclo.adesso_ms(), e.num_prese});
+  }
+  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
+  std::vector<std::pair<double, int>> dopo;  // time after the move, cards taken
+};
+
+// The hand's pacing on the virtual clock, at speed 30 where a pause of 2 units
+// (433 ms) is not two of 1 (216 ms): pause 1, the hand strip, pause 4; 2
+// before each move and 2 between turns, none between seat 4 and the human;
+// pause 1, the (empty) collection, pause 1. Before every turn the names are
+// printed with the seat to play in white.
+TEST(Gioco, PausesBetweenTurnsAndAtBothEnds) {
+  for (int turno : {2, 5}) {
+    SCOPED_TRACE(turno);
+    PiattaformaHeadless ph(9);
+    SuperficieOrologio sup(ph.ciclo);
+    Contesto ctx(Piattaforma{sup, ph.ciclo, ph.suoni, ph.finestra, *ph.casuale, *ph.casuale_mazzo});
+    Stato& s = ctx.s;
+    s.velocita = 30;
+    s.scala_carte = 1;
+    s.carte_in_mano = 9;
+    s.nomi = {"", "Player", "Matteo", "Maria", "Carlo"};
+    rapporti_finestra(ctx);
+    misure_mano(ctx);
+    misure_partita(ctx);
+    for (int seggio = 1; seggio <= 4; ++seggio)
+      for (int slot = 1; slot <= 9; ++slot)
+        s.mani(slot, seggio) = static_cast<std::uint8_t>((seggio - 1) * 9 + slot);
+    s.posti_vuoti = POSTI;
+    s.turno = turno;
+    Posatore posatore(sup);
+    for (int seggio = 1; seggio <= 4; ++seggio) ctx.giocatori[seggio] = &posatore;
+    Tempi tempi;
+    ctx.osservatore = &tempi;
+
+    Gioco(ctx);
+
+    auto ms = [&](double t) { return static_cast<double>(static_cast<int>(t * 6500 / 30)); };
+    const double w = s.larghezza_carta, h = s.altezza_carta, n = 9;
+    const double H = 2 * s.centro_y;
+    // The strip is redrawn after the first pause.
+    std::size_t striscia = 0;
+    while (striscia < sup.riempimenti.size() &&
+           !(sup.riempimenti[striscia].x1 == s.centro_x - n / 2 * w / 2 &&
+             sup.riempimenti[striscia].y1 == H - h - 10))
+      ++striscia;
+    ASSERT_LT(striscia, sup.riempimenti.size());
+    EXPECT_EQ(sup.t_riempimenti[striscia], ms(1));
+
+    const auto& c = posatore.chiamate;
+    ASSERT_EQ(c.size(), 36u);
+    ASSERT_EQ(tempi.dopo.size(), 36u);
+    EXPECT_EQ(c[0].t, ms(1) + ms(4));
+    for (std::size_t k = 0; k < 36; ++k) {
+      SCOPED_TRACE(testing::Message() << "play " << k + 1);
+      EXPECT_EQ(c[k].seggio, (turno + static_cast<int>(k) - 1) % 4 + 1);
+      // A lay: pause 2 before the move, pause 1 in it.
+      if (tempi.dopo[k].second == 0) {
+        EXPECT_EQ(tempi.dopo[k].first - c[k].t, ms(2) + ms(1));
+      }
+      if (k + 1 < 36) {
+        EXPECT_EQ(c[k + 1].t - tempi.dopo[k].first, c[k].seggio == 4 ? 0 : ms(2));
+      }
+
+      // The names printed for this turn: the seat to play in white.
+      const std::size_t da = k == 0 ? 0 : c[k - 1].stampe;
+      int bianche = 0;
+      ASSERT_GT(c[k].stampe, da);
+      for (std::size_t i = da; i < c[k].stampe; ++i) {
+        const auto& st = sup.stampe[i];
+        const int seggio = st.y == H - h - 30 ? 1 : st.y == h + 20 ? 3 : st.x == h + 30 ? 4 : 2;
+        EXPECT_EQ(st.c, seggio == c[k].seggio ? 0xFFFFFFu : 0xFF0F00u) << st.testo;
+        bianche += seggio == c[k].seggio;
+      }
+      EXPECT_GT(bianche, 0);
+    }
+    // The 36th play took the table: the collection has nothing to move.
+    ASSERT_EQ(tempi.dopo.back().second, 3);
+    EXPECT_EQ(ph.ciclo.adesso_ms() - tempi.dopo.back().first, ms(1) + ms(1));
+  }
+}
 
 }  // namespace
 }  // namespace cartavolo

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "model/contesto.h"
 #include "game/misure.h"
+#include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "table/layout.h"
 
@@ -64,6 +64,30 @@ TEST(MescolaMazzo, LeadingIdsSummingToFortyAreShuffledAgain) {
   Stato s;
   mescola_mazzo(s, casuale);
   EXPECT_EQ(casuale.risemine, 2);
+  EXPECT_EQ(casuale.usati(), u.size());
+  for (int f = 1; f <= 40; ++f) EXPECT_EQ(s.carte_mescolate[f], 41 - f);
+}
+
+TEST(MescolaMazzo, TwoRejectedDecksInARowAreBothShuffledAgain) {
+  // Three attempts, each a full deck: 1, 2, 3, 34 lead (sum 40), then 4, 5,
+  // 6, 25 (sum 40 again), then 40, 39, ..., 1 is kept.
+  auto tentativo = [](std::vector<int> testa) {
+    std::vector<int> ordine = testa;
+    for (int id = 1; id <= 40; ++id)
+      if (std::find(testa.begin(), testa.end(), id) == testa.end()) ordine.push_back(id);
+    return ordine;
+  };
+  std::vector<int> terzo;
+  for (int id = 40; id >= 1; --id) terzo.push_back(id);
+  std::vector<double> u = estrazioni_per(tentativo({1, 2, 3, 34}));
+  for (double x : estrazioni_per(tentativo({4, 5, 6, 25}))) u.push_back(x);
+  for (double x : estrazioni_per(terzo)) u.push_back(x);
+
+  ContaRisemine casuale(u);
+  Stato s;
+  mescola_mazzo(s, casuale);
+  // Every attempt starts again from a full source and a fresh seed.
+  EXPECT_EQ(casuale.risemine, 3);
   EXPECT_EQ(casuale.usati(), u.size());
   for (int f = 1; f <= 40; ++f) EXPECT_EQ(s.carte_mescolate[f], 41 - f);
 }

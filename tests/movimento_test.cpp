@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/immagini.h"
 #include "table/disegno.h"
+#include "table/pausa.h"
 #include "tavolo_prova.h"
 
 namespace cartavolo {
@@ -76,6 +79,79 @@ TEST(Muovicarte, OtherTeamCaptureLeavesTheRestAndBooksNothing) {
   EXPECT_EQ(layout::carta_scopa(b.s, 2, 1).left, b.s.x_mazzetto[2] - 80);
 }
 
+// The k-th sweep card of a hand stands beside its team's pile on the side
+// towards the centre, a tenth of a card higher than the one before; the
+// hand's last play shows none.
+TEST(Muovicarte, SweepCardBesideThePileTowardsTheCentre) {
+  struct Caso {
+    int turno, tipo_gioco, giocate, scope_prima;
+    bool scopa;
+  };
+  for (const Caso& c : {Caso{1, 0, 5, 0, true}, Caso{3, 0, 20, 2, true}, Caso{2, 0, 7, 0, true},
+                        Caso{4, 0, 30, 1, true}, Caso{3, 2, 36, 0, true}, Caso{1, 0, 36, 0, false},
+                        Caso{2, 2, 40, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "seat " << c.turno << " play " << c.giocate);
+    Banco b(c.turno);
+    Stato& s = b.s;
+    const double w = s.larghezza_carta, h = s.altezza_carta;
+    s.tipo_gioco = c.tipo_gioco;
+    s.x_mazzetto[0] = h - w + 22;
+    s.x_mazzetto[2] = 1024 - h - 22;
+    s.y_mazzetto = 768 - h - 10;
+    const int e = c.turno % 2 == 1 ? 0 : 2;
+    s.scope_coppia[e] = c.scope_prima;
+    b.tavolo({{2, 3, D(4)}});
+    prepara_presa(b, c.turno, S(4), {D(4)});
+    const Elemento mostrata = s.carta[S(4)];
+    s.giocate = c.giocate;
+    b.superficie.dimentica();
+    muovicarte(b.ctx);
+
+    const int k = c.scope_prima + 1;
+    const double x = e == 0 ? s.x_mazzetto[0] + w : s.x_mazzetto[2] - w;
+    const double y = s.y_mazzetto - (k - 1) * h / 10;
+    std::vector<SuperficieRegistro::Pittura> della_carta;
+    for (const auto& p : b.superficie.pitture)
+      if (p.immagine == S(4)) della_carta.push_back(p);
+    if (c.scopa) {
+      EXPECT_EQ(s.scope_coppia[e], k);
+      EXPECT_DOUBLE_EQ(s.carta[S(4)].left, x);
+      EXPECT_DOUBLE_EQ(s.carta[S(4)].top, y);
+      ASSERT_EQ(della_carta.size(), 1u);
+      EXPECT_DOUBLE_EQ(della_carta[0].x, x);
+      EXPECT_DOUBLE_EQ(della_carta[0].y, y);
+      EXPECT_DOUBLE_EQ(della_carta[0].w, w);
+      EXPECT_DOUBLE_EQ(della_carta[0].h, h);
+    } else {
+      EXPECT_EQ(s.scope_coppia[e], c.scope_prima);
+      EXPECT_TRUE(della_carta.empty());
+      EXPECT_EQ(s.carta[S(4)].left, mostrata.left);
+      EXPECT_EQ(s.carta[S(4)].top, mostrata.top);
+    }
+    EXPECT_EQ(s.scope_coppia[2 - e], 0);
+  }
+}
+
+// A pause of t units lasts Int(t x 6500 / velocita) ms on the clock.
+TEST(Ritardo, PauseLengthsAtTheThreeSpeeds) {
+  struct Caso {
+    double t;
+    std::array<long long, 3> ms;  // speeds 10, 20, 30
+  };
+  for (const Caso& c : {Caso{1, {650, 325, 216}}, Caso{2, {1300, 650, 433}},
+                        Caso{4, {2600, 1300, 866}}, Caso{12, {7800, 3900, 2600}}}) {
+    for (int v = 0; v < 3; ++v) {
+      Banco b;
+      b.s.velocita = 10 * (v + 1);
+      b.s.tempo_scaduto = false;
+      const double prima = b.ph.ciclo.adesso_ms();
+      ritardo(b.ctx, c.t);
+      EXPECT_EQ(b.ph.ciclo.adesso_ms() - prima, c.ms[v]) << c.t << " units at " << b.s.velocita;
+      EXPECT_TRUE(b.s.tempo_scaduto);
+    }
+  }
+}
+
 TEST(Muovicarte, LayDrawsRowThenColumnUntilThePlaceIsFree) {
   Banco b(3);
   b.tavolo({{1, 1, D(2)}});
@@ -109,6 +185,22 @@ TEST(Muovicarte, AFullTableGrowsByARowAndASweepNeedsItEmptyToo) {
   EXPECT_EQ(s.tavolo.righe(), 4);
   EXPECT_EQ(s.posti_vuoti, 0);
   EXPECT_EQ(s.somma_tavolo, 37);
+  // The thirteen cards are painted again inside the grid's area, row after
+  // row, each where the layout of the grown table puts it.
+  const Rettangolo area = layout::area_griglia(s);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0) continue;
+      const Rettangolo p = layout::posto_griglia(s, c, r);
+      EXPECT_EQ(s.carta[id].left, p.left);
+      EXPECT_EQ(s.carta[id].top, p.top);
+      EXPECT_GE(p.top, area.top);
+      EXPECT_LE(p.top + p.height, area.top + area.height + 1e-9);
+    }
+  const auto& pitture = b.superficie.pitture;
+  ASSERT_GE(pitture.size(), 13u);
+  EXPECT_EQ(pitture.back().immagine, S(1));
 
   // Taking the twelve leaves the ace: no sweep.
   prepara_presa(b, 4, D(10), {D(2), C(2), B(2), S(2), D(3), C(3), B(3), S(3), D(4), C(4)});

@@ -71,9 +71,11 @@ TEST(Avvio, ScreenSizeQuestionAtTheLimits) {
 
 TEST(Avvio, DefaultsMenusAndTheFirstDeal) {
   Avvio a;
-  StadiDiBase stadi;
-  // After the deal the base stages wait for the hand; headless that wait never ends.
-  EXPECT_THROW(avvio(a.ctx, stadi), AttesaSenzaFine);
+  // The base stages up to the deal; the test ends where the hand would start.
+  struct FinoAllaMano : StadiDiBase {
+    void gioca_mano(Contesto&) override { throw Uscita{}; }
+  } stadi;
+  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
   const Stato& s = a.ctx.s;
   const FinestraHeadless& f = a.ph.finestra;
   EXPECT_EQ(s.nomi[1], "Player");
@@ -110,6 +112,64 @@ TEST(Avvio, AChosenPartnerSitsOppositeTheHuman) {
   EXPECT_EQ(s.nomi[4], "Maria");
   EXPECT_EQ(s.nomi_coppia[1], "Player-Carlo");
   EXPECT_EQ(s.nomi_coppia[2], "Matteo-Maria");
+}
+
+// The grid, the piles and the side hands' spacing, from the card size the
+// hand's set-up left.
+void controlla_misure_partita(const Stato& s, double fattore) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  ASSERT_GT(w, 0);
+  ASSERT_NE(w, h);
+  EXPECT_DOUBLE_EQ(s.x_tavolo, s.centro_x - 2 * w - 6);
+  EXPECT_DOUBLE_EQ(s.y_tavolo, s.centro_y - 1.5 * h - 4);
+  EXPECT_DOUBLE_EQ(s.x_mazzetto[0], h - w + 22);
+  EXPECT_DOUBLE_EQ(s.x_mazzetto[2], 2 * s.centro_x - h - 22);
+  EXPECT_DOUBLE_EQ(s.y_mazzetto, 2 * s.centro_y - h - 10);
+  EXPECT_EQ(s.fattore_laterale, fattore);
+}
+
+TEST(MisurePartita, GridPilesAndSideSpacing) {
+  struct Caso {
+    double larghezza_twips, larghezza_px, altezza_px;
+    int tipo_gioco;
+    double fattore;
+  };
+  for (const Caso& c :
+       {Caso{15360, 1024, 768, 0, 1}, Caso{15360, 1024, 768, 2, 0.65}, Caso{24000, 1600, 900, 0, 1},
+        Caso{9672, 644.8, 600, 0, 0.65}, Caso{9671, 644.8, 600, 0, 1}, Caso{9673, 644.8, 600, 0, 1},
+        Caso{9672, 644.8, 600, 2, 0.65}}) {
+    SCOPED_TRACE(testing::Message() << c.larghezza_twips << " twips, variant " << c.tipo_gioco);
+    PiattaformaHeadless ph(1, c.larghezza_px, c.altezza_px);
+    FinestraHeadless finestra(c.larghezza_twips, c.altezza_px * 15);
+    Piattaforma p = ph.piattaforma();
+    Contesto ctx(Piattaforma{p.superficie, p.ciclo, p.suoni, finestra, p.casuale, p.casuale_mazzo});
+    ctx.s.tipo_gioco = c.tipo_gioco;
+    ctx.s.scala_carte = 1;
+    rapporti_finestra(ctx);
+    misure_mano(ctx);
+    misure_partita(ctx);
+    EXPECT_DOUBLE_EQ(ctx.s.centro_x, c.larghezza_px / 2);
+    EXPECT_DOUBLE_EQ(ctx.s.centro_y, c.altezza_px / 2);
+    controlla_misure_partita(ctx.s, c.fattore);
+  }
+}
+
+TEST(MisurePartita, SetAtTheMatchStartBeforeTheDeal) {
+  for (int tipo_gioco : {0, 2}) {
+    SCOPED_TRACE(tipo_gioco);
+    Avvio a;
+    struct FinoAllaMano : StadiDiBase {
+      explicit FinoAllaMano(int t) : tipo(t) {}
+      void leggi_impostazioni(Contesto& ctx) override {
+        StadiDiBase::leggi_impostazioni(ctx);
+        ctx.s.tipo_gioco = tipo;
+      }
+      void gioca_mano(Contesto&) override { throw Uscita{}; }
+      int tipo;
+    } stadi(tipo_gioco);
+    EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
+    controlla_misure_partita(a.ctx.s, tipo_gioco == 2 ? 0.65 : 1);
+  }
 }
 
 TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {

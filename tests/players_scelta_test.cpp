@@ -232,6 +232,36 @@ TEST(RischioScopa, SumCapturesInListOrder) {
   }
 }
 
+// A king sweeps a table of exactly 10; 11 is beyond any single card. No king
+// is known in these hands, so a rest of 10 is risky.
+TEST(RischioScopa, RestOfTenIsRiskyElevenIsSafe) {
+  struct Caso {
+    const char* nome;
+    std::vector<int> tavolo, mano;
+    bool somma;  // judge the sum capture, else the equal one
+    int atteso;
+  };
+  const std::vector<Caso> casi = {
+      {"equal: the 6 leaves 10", {D(6), C(10)}, {S(6), B(8), C(9)}, false, RISCHIOSO},
+      {"equal: the 6 leaves 11", {D(6), C(10), B(1)}, {S(6), B(8), C(9)}, false, SICURO},
+      {"sum: 5 = 2 + 3 leaves 10", {D(2), C(3), B(10)}, {S(5), C(8), B(9)}, true, RISCHIOSO},
+      {"sum: 5 = 2 + 3 leaves 11", {D(2), C(3), B(10), S(1)}, {S(5), C(8), B(9)}, true, SICURO},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b(2, 3);
+    b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, {C(1), C(2), C(4)});
+    cerca_prese(b.ctx);
+    if (c.somma) {
+      ASSERT_EQ(b.s.opzioni.num_somme(), 1);
+      EXPECT_EQ(rischio_scopa_somme(b.s), c.atteso);
+    } else {
+      ASSERT_EQ(b.s.opzioni.num_uguali(), 1);
+      EXPECT_EQ(rischio_scopa_uguale(b.s), c.atteso);
+    }
+  }
+}
+
 TEST(OrdMassimo, SortsCountsStablyWithTheirRanks) {
   std::array<int, 11> note{0, 1, 0, 3, 1, 0, 2, 4, 1, 0, 1};
   std::array<int, 11> ordine{};

@@ -100,6 +100,13 @@ TEST(Gioco2, SameForEveryone) {
       {"risky equal: lay above 10", {D(2), C(6)}, {S(6), B(5)}, {2, B(5), {}}},
       {"risky equal: nothing goes above 10, take", {D(2), C(6)}, {S(6), B(1)}, {1, S(6), {C(6)}}},
       {"risky equal: first card above 10", {D(2), C(6)}, {B(1), S(6), B(4), C(5)}, {3, B(4), {}}},
+      // Table 2 + 5: the 5 takes the 5 and leaves the 2. A 3 would bring the
+      // table to exactly 10, which a king sweeps; a 4 brings it to 11.
+      {"risky equal: a lay to exactly 10 does not qualify",
+       {D(2), C(5)},
+       {S(5), B(3)},
+       {1, S(5), {C(5)}}},
+      {"risky equal: a lay to 11 qualifies", {D(2), C(5)}, {S(5), B(4)}, {2, B(4), {}}},
       // 5 = 2 + 3 leaves 4: the better covered card that cannot take is laid.
       {"risky sum: lay", {D(2), C(3), B(4)}, {S(5), C(8)}, {2, C(8), {}}},
       {"risky sum, every card takes: take", {D(2), C(3), B(4)}, {S(5)}, {1, S(5), {D(2), C(3)}}},
@@ -251,44 +258,67 @@ TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
   struct Caso {
     int seggio;
     double fattore;
+    int n;
+    std::vector<int> giocati;  // played slots
   };
-  for (const Caso& c : {Caso{3, 1}, Caso{2, 1}, Caso{4, 1}, Caso{4, 0.65}}) {
-    SCOPED_TRACE(c.seggio);
-    Banco b(c.seggio, 9);
+  for (const Caso& c :
+       {Caso{3, 1, 9, {4}}, Caso{2, 1, 9, {4}}, Caso{4, 1, 9, {4}}, Caso{4, 0.65, 9, {4}},
+        Caso{3, 1, 10, {1, 10}}, Caso{2, 0.65, 10, {1, 6}}, Caso{4, 1, 10, {10}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "seat " << c.seggio << ", " << c.n << " cards, f " << c.fattore);
+    Banco b(c.seggio, c.n);
     b.s.fattore_laterale = c.fattore;
-    b.mano(c.seggio, {D(1), D(2), D(3), G(D(4)), D(5), D(6), D(7), D(8), D(9)});
+    const double n = c.n, L = 80, H = 140, f = c.fattore, cx = 512, cy = 384;
+    std::vector<int> mano;
+    for (int slot = 1; slot <= c.n; ++slot) {
+      const bool giocato = std::count(c.giocati.begin(), c.giocati.end(), slot) > 0;
+      mano.push_back(giocato ? G(D(slot)) : D(slot));
+    }
+    b.mano(c.seggio, mano);
     if (c.seggio == 3)
       cancella_dorsov(b.ctx);
     else
       cancella_dorsoo(b.ctx);
-    const auto& f = b.superficie.riempimenti;
-    ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].c, colori::panno);
+    const auto& r = b.superficie.riempimenti;
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].c, colori::panno);
     if (c.seggio == 3) {
-      const double left = 512 - 4.5 * 80 * 0.5;
-      EXPECT_DOUBLE_EQ(f[0].x1, left - 1);
-      EXPECT_DOUBLE_EQ(f[0].y1, 9);
-      EXPECT_DOUBLE_EQ(f[0].x2, left + 9 * 80 + 1);
-      EXPECT_DOUBLE_EQ(f[0].y2, 10 + 140 + 1);
+      const double left = cx - (n / 2) * L * 0.5;
+      EXPECT_DOUBLE_EQ(r[0].x1, left - 1);
+      EXPECT_DOUBLE_EQ(r[0].y1, 9);
+      // The top hand's own strip, (n + 1) / 2 cards wide: the right-hand
+      // player's backs stay untouched.
+      EXPECT_DOUBLE_EQ(r[0].x2, left + (n + 1) * L / 2 + 1);
+      EXPECT_LT(r[0].x2, 1024 - H - 10);
+      EXPECT_DOUBLE_EQ(r[0].y2, 10 + H + 1);
     } else {
-      const double x = c.seggio == 4 ? 10 : 1024 - 140 - 10;
-      const double top = 384 - 5.5 * 80 * c.fattore * 0.5;
-      EXPECT_DOUBLE_EQ(f[0].x1, x - 1);
-      EXPECT_DOUBLE_EQ(f[0].y1, top - 1);
-      EXPECT_DOUBLE_EQ(f[0].x2, x + 140 + 4);
-      EXPECT_DOUBLE_EQ(f[0].y2, top + 8 * 40 * c.fattore + 80 + 1);
+      const double x = c.seggio == 4 ? 10 : 1024 - H - 10;
+      const double top = cy + (-n / 2 - 1) * L * f * 0.5;
+      EXPECT_DOUBLE_EQ(r[0].x1, x - 1);
+      EXPECT_DOUBLE_EQ(r[0].y1, top - 1);
+      EXPECT_DOUBLE_EQ(r[0].x2, x + H + 4);
+      EXPECT_DOUBLE_EQ(r[0].y2, top + (n - 1) * (L / 2) * f + L + 1);
     }
+    // Each remaining back where the deal drew it; the played slots stay gaps.
     const auto& p = b.superficie.pitture;
-    ASSERT_EQ(p.size(), 8u);
-    int k = 0;
-    for (int slot = 1; slot <= 9; ++slot) {
-      if (slot == 4) continue;  // the gap stays
-      const Rettangolo r = layout::carta_mano(b.s, c.seggio, slot);
-      EXPECT_EQ(p[k].immagine, c.seggio == 3 ? IMG_DORSOV : IMG_DORSOO);
-      EXPECT_DOUBLE_EQ(p[k].x, r.left) << slot;
-      EXPECT_DOUBLE_EQ(p[k].y, r.top) << slot;
-      EXPECT_DOUBLE_EQ(p[k].w, r.width) << slot;
-      EXPECT_DOUBLE_EQ(p[k].h, r.height) << slot;
+    ASSERT_EQ(p.size(), c.n - c.giocati.size());
+    std::size_t k = 0;
+    for (int slot = 1; slot <= c.n; ++slot) {
+      if (std::count(c.giocati.begin(), c.giocati.end(), slot) > 0) continue;
+      SCOPED_TRACE(slot);
+      if (c.seggio == 3) {
+        EXPECT_EQ(p[k].immagine, IMG_DORSOV);
+        EXPECT_DOUBLE_EQ(p[k].x, cx + (slot - 1 - n / 2) * L * 0.5);
+        EXPECT_DOUBLE_EQ(p[k].y, 10);
+        EXPECT_DOUBLE_EQ(p[k].w, L);
+        EXPECT_DOUBLE_EQ(p[k].h, H);
+      } else {
+        EXPECT_EQ(p[k].immagine, IMG_DORSOO);
+        EXPECT_DOUBLE_EQ(p[k].x, c.seggio == 4 ? 10 : 2 * cx - H - 10);
+        EXPECT_DOUBLE_EQ(p[k].y, cy + (slot - 2 - n / 2) * (L / 2) * f);
+        EXPECT_DOUBLE_EQ(p[k].w, H);
+        EXPECT_DOUBLE_EQ(p[k].h, L);
+      }
       ++k;
     }
   }

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +38,7 @@ constexpr int G(int id) {
   return id + GIOCATA;
 }
 
-// Keeps what the players paint and fill, in order.
+// Keeps what the players paint, fill, outline and print, in order.
 class SuperficieRegistro : public SuperficieNulla {
  public:
   struct Pittura {
@@ -45,6 +47,12 @@ class SuperficieRegistro : public SuperficieNulla {
   };
   struct Riempimento {
     double x1, y1, x2, y2;
+    Colore c;
+  };
+  struct Stampa {
+    double x, y;
+    std::string testo;
+    int punti;
     Colore c;
   };
   SuperficieRegistro() : SuperficieNulla(1024, 768) {}
@@ -58,14 +66,19 @@ class SuperficieRegistro : public SuperficieNulla {
   void contorno(double x1, double y1, double x2, double y2, Colore c) override {
     contorni.push_back({x1, y1, x2, y2, c});
   }
+  void stampa(double x, double y, std::string_view testo, int punti, Colore c) override {
+    stampe.push_back({x, y, std::string(testo), punti, c});
+  }
   void dimentica() {
     pitture.clear();
     riempimenti.clear();
     contorni.clear();
+    stampe.clear();
   }
   std::vector<Pittura> pitture;
   std::vector<Riempimento> riempimenti;
   std::vector<Riempimento> contorni;
+  std::vector<Stampa> stampe;
 };
 
 // Hands out scripted numbers; with none scripted any draw throws, so a test

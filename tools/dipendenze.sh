@@ -6,7 +6,7 @@ PACCHETTI=(
   cmake g++ make pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox x11-utils
 )
 # Fuzzing the file readers with libFuzzer (tests/fuzz) is optional:
 # CARTAVOLO_FUZZ=1 tools/dipendenze.sh adds clang and its runtime.

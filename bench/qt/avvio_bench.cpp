@@ -7,9 +7,9 @@
 
 #include <QApplication>
 
-#include "model/contesto.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "table/finestra_tavolo_qt.h"
@@ -30,11 +30,12 @@ void BM_AvvioFinoAlTavoloDato(benchmark::State& stato) {
     SuoniMuti suoni;
     CasualeSeme casuale(1), mazzo(2);
     Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, mazzo});
-    StadiDiBase stadi;
+    // The measure ends at the dealt table, where the hand would start.
+    struct FinoAllaMano : StadiDiBase {
+      void gioca_mano(Contesto&) override { throw Uscita{}; }
+    } stadi;
     try {
       avvio(ctx, stadi);
-    } catch (const AttesaSenzaFine&) {
-      // The dealt table: the loop now waits for the hand.
     } catch (const Uscita&) {
     }
     benchmark::DoNotOptimize(finestra.superficie().immagine().constBits());

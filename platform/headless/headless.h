@@ -26,6 +26,10 @@ class SuperficieNulla : public Superficie {
   void riempi(double, double, double, double, Colore) override {}
   void contorno(double, double, double, double, Colore) override {}
   void stampa(double, double, std::string_view, int, Colore) override {}
+  // A monospaced guess: enough for the layout, which only erases with it.
+  Rettangolo riquadro_testo(double x, double y, std::string_view t, int punti) const override {
+    return {x, y, t.size() * punti * 0.8, punti * 1.6};
+  }
   Colore pixel(double, double) const override { return sfondo_; }
   void pulisci() override {}
   void sfondo(Colore c) override { sfondo_ = c; }
@@ -55,7 +59,7 @@ class CicloVirtuale : public CicloEventi {
   std::deque<std::function<void()>> eventi;
   std::function<void()> ad_ogni_pompa;
 
-  long long adesso_ms() const { return adesso_ms_; }
+  double adesso_ms() const override { return static_cast<double>(adesso_ms_); }
   // How many times events were served: every wait, pump and pause counts one.
   long pompe() const { return pompe_; }
 

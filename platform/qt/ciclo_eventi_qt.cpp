@@ -3,15 +3,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace cartavolo {
 
 CicloEventiQt::CicloEventiQt() {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (scaduto_) *scaduto_ = true;
-  });
+  orologio_.start();
 }
 
 void CicloEventiQt::controlla() const {
@@ -32,20 +29,21 @@ void CicloEventiQt::pompa() {
   controlla();
 }
 
+// Each pause has its own timer and its own flag; the shared flag only mirrors
+// it. A timer destroyed with the pause, whether it ends by its tick or by
+// Uscita, can never tick into a pause that has returned.
 void CicloEventiQt::pausa(int ms, bool& scaduto) {
   scaduto = false;
-  scaduto_ = &scaduto;
-  timer_.start(ms);
-  // Whether the wait ends with the tick or with Uscita, the timer stops.
-  struct Ferma {
-    QTimer& timer;
-    bool*& scaduto;
-    ~Ferma() {
-      timer.stop();
-      scaduto = nullptr;
-    }
-  } ferma{timer_, scaduto_};
-  attendi([&scaduto] { return scaduto; });
+  bool fatto = false;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, [&fatto, &scaduto] {
+    fatto = true;
+    scaduto = true;
+  });
+  timer.start(ms);
+  attendi([&fatto] { return fatto; });
 }
 
 }  // namespace cartavolo

@@ -3,7 +3,7 @@
 // serves it and looks at its flag again, so an idle game costs no CPU.
 #pragma once
 
-#include <QTimer>
+#include <QElapsedTimer>
 #include <functional>
 
 #include "platform/ciclo_eventi.h"
@@ -16,6 +16,7 @@ class CicloEventiQt : public CicloEventi {
   void attendi(const std::function<bool()>& fatto) override;
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
+  double adesso_ms() const override { return orologio_.nsecsElapsed() / 1e6; }
   // The program is to end: the current wait, or the next, throws Uscita.
   void chiudi() { chiuso_ = true; }
   bool chiuso() const { return chiuso_; }
@@ -23,8 +24,7 @@ class CicloEventiQt : public CicloEventi {
  private:
   void controlla() const;
 
-  QTimer timer_;
-  bool* scaduto_ = nullptr;
+  QElapsedTimer orologio_;
   bool chiuso_ = false;
 };
 

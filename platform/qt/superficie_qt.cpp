@@ -26,8 +26,11 @@ QColor colore(Colore c) {
 }  // namespace
 
 void SuperficieQt::ridimensiona(QSize dimensione) {
-  if (dimensione == immagine_.size() || dimensione.isEmpty()) return;
-  QImage nuova(dimensione, QImage::Format_RGB32);
+  if (dimensione.isEmpty()) return;
+  area_ = dimensione;
+  const QSize serve = immagine_.size().expandedTo(dimensione);
+  if (serve == immagine_.size()) return;
+  QImage nuova(serve, QImage::Format_RGB32);
   nuova.fill(colore(sfondo_));
   if (!immagine_.isNull()) {
     QPainter p(&nuova);
@@ -65,18 +68,40 @@ void SuperficieQt::contorno(double x1, double y1, double x2, double y2, Colore c
   segnala(r);
 }
 
-void SuperficieQt::stampa(double x, double y, std::string_view testo, int punti, Colore c) {
+namespace {
+
+QFont carattere(int punti) {
   QFont font("DejaVu Sans");
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(px(punti * 96.0 / 72.0));
-  const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+  return font;
+}
+
+QString testo_qt(std::string_view testo) {
+  return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+}  // namespace
+
+void SuperficieQt::stampa(double x, double y, std::string_view testo, int punti, Colore c) {
+  const QFont font = carattere(punti);
   const QFontMetrics metriche(font);
   QPainter p(&immagine_);
   p.setFont(font);
   p.setPen(colore(c));
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.drawText(QPointF(x, y + metriche.ascent()), t);
-  segnala(QRect(px(x), px(y), metriche.horizontalAdvance(t) + 2, metriche.height() + 1));
+  p.drawText(QPointF(x, y + metriche.ascent()), testo_qt(testo));
+  const Rettangolo r = riquadro_testo(x, y, testo, punti);
+  segnala(QRect(px(r.left), px(r.top), px(r.width), px(r.height)));
+}
+
+Rettangolo SuperficieQt::riquadro_testo(double x, double y, std::string_view testo,
+                                        int punti) const {
+  const QFontMetrics metriche(carattere(punti));
+  const QRect b = metriche.boundingRect(testo_qt(testo));
+  // Smoothing and overhanging glyphs may reach a pixel beyond the advance.
+  const double larghezza = std::max(metriche.horizontalAdvance(testo_qt(testo)), b.right()) + 2;
+  return {x - 1, y, larghezza + 1, double(metriche.height() + 1)};
 }
 
 Colore SuperficieQt::pixel(double x, double y) const {

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "model/contesto.h"
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
+#include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
@@ -73,11 +73,11 @@ TEST_F(FinestraTavoloTest, StartUpAndDealPaintTheTable) {
   SuoniMuti suoni;
   CasualeSeme casuale(5), mazzo(6);
   Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
-  StadiDiBase stadi;
+  struct FinoAllaMano : StadiDiBase {
+    void gioca_mano(Contesto&) override { throw Uscita{}; }
+  } stadi;
   if (schermo_piccolo()) rispondi(QMessageBox::Yes);
-  // After the deal the loop waits for the hand; on the headless clock that wait
-  // has nothing to wait for.
-  EXPECT_THROW(avvio(ctx, stadi), AttesaSenzaFine);
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);
 
   const Stato& s = ctx.s;
   EXPECT_TRUE(finestra->isVisible());

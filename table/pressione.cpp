@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/pressione.h"
+
+#include "model/contesto.h"
+#include "table/disegno.h"
+#include "table/layout.h"
+#include "table/turno_umano.h"
+
+namespace cartavolo {
+
+namespace {
+
+bool dentro(const Rettangolo& r, double x, double y) {
+  return x > r.left && x < r.left + r.width && y > r.top && y < r.top + r.height;
+}
+
+void nascondi_testi(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::txt_english, false);
+  f.visibile(Controllo::text4, false);
+  f.visibile(Controllo::txt_help, false);
+}
+
+// The dealing-pair draw: the card at the position the draw has reached.
+bool pressione_mazzo(Contesto& ctx, double x, double y) {
+  Stato& s = ctx.s;
+  if (s.fase != "mazzo" || !dentro(layout::mazzo(s), x, y)) return false;
+  if (s.posto_scelto < 1 || s.posto_scelto > NUM_CARTE) return true;
+  ctx.p.suoni.suona_carta();
+  s.carta_giocata = s.carte_mescolate[s.posto_scelto];
+  return true;
+}
+
+void pressione_mano(Contesto& ctx, double x, double y) {
+  const int slot = layout::slot_sotto(ctx.s, x, y);
+  // Bare cloth under the pointer: a played slot's column with no card to its
+  // left, or anything outside the strip.
+  if (slot < 1 || slot > ctx.s.carte_in_mano || ctx.s.mani(slot, 1) > GIOCATA) return;
+  scegli_carta(ctx, slot);
+}
+
+void pressione_tavolo(Contesto& ctx, double x, double y) {
+  Stato& s = ctx.s;
+  int c = 0, r = 0;
+  if (!layout::carta_tavolo_sotto(s, x, y, c, r)) return;
+  const int id = s.tavolo(c, r);
+  if (selezionata(ctx, id))
+    togli_segno(ctx, id);
+  else
+    segna_presa(ctx, id);
+  ++s.segni;
+}
+
+}  // namespace
+
+void Form_MouseDown(Contesto& ctx, double x, double y) {
+  Stato& s = ctx.s;
+  nascondi_testi(ctx);
+  if (pressione_mazzo(ctx, x, y)) return;
+  if (s.turno != 1 || s.blocco_scelta == 100) return;
+  if (s.fase == "gioco1")
+    pressione_mano(ctx, x, y);
+  else if (s.fase == "verifica")
+    pressione_tavolo(ctx, x, y);
+}
+
+}  // namespace cartavolo

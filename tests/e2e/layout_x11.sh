@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The table laid out under a real X server with a window manager, as a desktop
+# runs it, at several screen sizes. Usage: layout_x11.sh path/to/cartavolo_qt_tests
+set -euo pipefail
+prove=$1
+for schermo in 1024x768 1280x1024 1920x1080; do
+  echo "== $schermo"
+  xvfb-run -a -s "-screen 0 ${schermo}x24" bash -c '
+    openbox >/dev/null 2>&1 &
+    for _ in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    CARTAVOLO_X11=1 QT_QPA_PLATFORM=xcb "$0" --gtest_filter="FinestraX11.*" --gtest_brief=1
+  ' "$prove"
+done

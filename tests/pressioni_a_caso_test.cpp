@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Presses anywhere at any time, across whole hands with the human at seat 1:
+// during the deal, on the cloth, the piles, the names, empty places, twice on
+// one card, while another seat plays. None may play out of turn, mark a card
+// outside the capture check, or put a card in two places.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "game/simulazione.h"
+#include "table/disegno.h"
+#include "table/layout.h"
+#include "table/pressione.h"
+#include "table/turno_umano.h"
+
+namespace cartavolo {
+namespace {
+
+// Where every card is after each play: unplayed in a hand, on the table, or
+// taken (team 1's from the bookkeeping, team 2's from the plays seen).
+class Contabile : public OsservatoreMano {
+ public:
+  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+    if (e.num_prese > 0 && coppia(e.seggio) == 2) {
+      presi2.insert(e.carta);
+      for (int i = 1; i <= e.num_prese; ++i) presi2.insert(e.prese[i]);
+    }
+    controlla(ctx.s);
+    ++giocate;
+  }
+  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
+
+  void controlla(const Stato& s) {
+    std::multiset<int> dove;
+    for (int seggio = 1; seggio <= 4; ++seggio)
+      for (int slot = 1; slot <= s.carte_in_mano; ++slot)
+        if (s.mani(slot, seggio) < GIOCATA) dove.insert(s.mani(slot, seggio));
+    for (int r = 1; r <= s.tavolo.righe(); ++r)
+      for (int c = 1; c <= COLONNE; ++c)
+        if (s.tavolo(c, r) != 0) dove.insert(s.tavolo(c, r));
+    for (int i = 1; i <= s.num_prese; ++i) dove.insert(s.carte_prese[i]);
+    dove.insert(presi2.begin(), presi2.end());
+    ASSERT_EQ(dove.size(), 40u) << "after play " << giocate;
+    for (int id = 1; id <= NUM_CARTE; ++id) ASSERT_EQ(dove.count(id), 1u) << "card " << id;
+  }
+
+  std::set<int> presi2;
+  int giocate = 0;
+};
+
+class Pressioni {
+ public:
+  Pressioni(Contesto& ctx, std::uint64_t seme) : ctx_(ctx), gen_(seme) {}
+
+  // A press somewhere: half the time anywhere on the table, else where the
+  // phase would take it (a column of the hand strip, a table card), so that
+  // the hand gets played.
+  void premi() {
+    const Stato& s = ctx_.s;
+    std::uniform_real_distribution<double> u(0, 1);
+    double x = u(gen_) * 1024, y = u(gen_) * 768;
+    if (u(gen_) < 0.5 && s.fase == "gioco1") {
+      const Rettangolo r = layout::striscia_mano(s);
+      x = r.left + u(gen_) * r.width;
+      y = r.top + u(gen_) * r.height;
+    } else if (u(gen_) < 0.5 && s.fase == "verifica") {
+      std::vector<int> carte;
+      for (int rr = 1; rr <= s.tavolo.righe(); ++rr)
+        for (int c = 1; c <= COLONNE; ++c)
+          if (s.tavolo(c, rr) != 0) carte.push_back(s.tavolo(c, rr));
+      if (!carte.empty()) {
+        const Elemento& e = s.carta[carte[static_cast<std::size_t>(u(gen_) * carte.size())]];
+        x = e.left + u(gen_) * s.larghezza_carta;
+        y = e.top + u(gen_) * s.altezza_carta;
+      }
+    }
+    premi_in(x, y);
+  }
+
+  long premute = 0;
+
+ private:
+  std::set<int> segni() const {
+    std::set<int> ids;
+    for (int id = 1; id <= NUM_CARTE; ++id)
+      if (selezionata(ctx_, id)) ids.insert(id);
+    return ids;
+  }
+
+  void premi_in(double x, double y) {
+    const Stato& s = ctx_.s;
+    const std::set<int> segni_prima = segni();
+    const std::string fase = s.fase;
+    const int turno = s.turno, blocco = s.blocco_scelta, carta = s.carta_giocata;
+    Form_MouseDown(ctx_, x, y);
+    ++premute;
+    const bool umano_libero = turno == 1 && blocco == 0;
+    if (segni() != segni_prima) {
+      EXPECT_TRUE(umano_libero && fase == "verifica") << fase;
+    }
+    if (s.carta_giocata != carta) {
+      EXPECT_TRUE(umano_libero && fase == "gioco1") << fase;
+    }
+  }
+
+  Contesto& ctx_;
+  std::mt19937_64 gen_;
+};
+
+TEST(PressioniACaso, NeverOutOfTurnNeverAMarkOutOfPhaseNeverACardInTwoPlaces) {
+  long premute = 0;
+  for (int variante : {0, 2}) {
+    for (std::uint64_t seme = 1; seme <= 3; ++seme) {
+      SCOPED_TRACE(variante * 10 + seme);
+      ImpostazioniSim imp;
+      imp.variante = variante;
+      imp.cartaio = static_cast<int>(seme);
+      imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+      imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme + 100);
+      Simulazione sim(std::move(imp));
+      Contesto& ctx = sim.contesto();
+      GiocatoreUmano umano;
+      ctx.giocatori[1] = &umano;
+      Contabile contabile;
+      ctx.osservatore = &contabile;
+      Pressioni pressioni(ctx, seme);
+      auto& ciclo = dynamic_cast<CicloVirtuale&>(ctx.p.ciclo);
+      // Presses during every pause and pump (the deal, the other seats' turns,
+      // the moves), and one for each time the human's turn waits.
+      ciclo.ad_ogni_pompa = [&pressioni] {
+        for (int i = 0; i < 4; ++i) pressioni.premi();
+      };
+      std::function<void()> evento = [&] {
+        pressioni.premi();
+        ciclo.eventi.push_back(evento);
+      };
+      ciclo.eventi.push_back(evento);
+      sim.gioca_mano();
+      EXPECT_EQ(contabile.giocate, variante == 0 ? 36 : 40);
+      premute += pressioni.premute;
+    }
+  }
+  EXPECT_GT(premute, 5000);
+}
+
+}  // namespace
+}  // namespace cartavolo
