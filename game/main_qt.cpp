@@ -9,14 +9,17 @@
 
 #include "game/misure.h"
 #include "game/partita.h"
-#include "game/stadi_di_base.h"
+#include "game/stadi_partita.h"
 #include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
+#include "storage/impostazioni.h"
+#include "storage/statistiche.h"
 #include "table/finestra_tavolo_qt.h"
+#include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 #include "ui/menu_opzioni_qt.h"
@@ -49,14 +52,20 @@ int main(int argc, char** argv) {
   ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
-  // The score sheet after every hand; "Nuova Partita" unloads it once the
-  // match is recorded.
-  struct StadiGioco : StadiDiBase {
-    explicit StadiGioco(FoglioPunteggio& f) : foglio(f) {}
-    void punteggio(Contesto& c) override { mostra_punteggio(c, foglio); }
-    void registra_partita(Contesto&) override { foglio.scarica(); }
-    FoglioPunteggio& foglio;
-  } stadi(punteggio);
+  // Enter with an accepted name rebuilds the pair labels and saves the settings.
+  collega_pannello(finestra, ctx, [&ctx] {
+    Leggi_Abbinamenti(ctx);
+    Set_Write(ctx);
+  });
+  StadiPartita stadi;
+  // Start-up prepares the statistics labels, then reads the settings.
+  stadi.leggi = [](Contesto& c) {
+    Leggi_Abbinamenti(c);
+    Set_Read(c);
+  };
+  stadi.registra = [](Contesto& c) { registrazione_partita(c); };
+  stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
+  stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.

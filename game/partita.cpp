@@ -47,13 +47,13 @@ void centra(Finestra& f, Controllo c, double x, double y) {
 void disponi_controlli(Contesto& ctx) {
   const Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
-  const Rettangolo lbl = f.geometria(Controllo::lbl_right);
   f.testo(Controllo::lbl_right, testi::CREDITI);
+  const Rettangolo lbl = f.geometria(Controllo::lbl_right);
   f.sposta(Controllo::lbl_right, s.centro_x - lbl.width / 2, 2 * s.centro_y - lbl.height - 10);
   centra(f, Controllo::avviso, s.centro_x, s.centro_y);
   f.testo(Controllo::txt_adv, "");
-  f.sfondo(Controllo::txt_adv, colori::riquadro_dati);
-  f.sfondo(Controllo::frame_adv, colori::riquadro_dati);
+  f.colore(Controllo::txt_adv, colori::riquadro_adv);
+  f.colore(Controllo::frame_adv, colori::riquadro_adv);
 
   const Rettangolo avviso = f.geometria(Controllo::avviso);
   f.sposta(Controllo::partner, avviso.left + 15, avviso.top + 50);
@@ -77,11 +77,19 @@ const Controllo PANNELLO[] = {Controllo::avviso,   Controllo::partner,   Control
                               Controllo::txt_adv,  Controllo::cmd_stat1, Controllo::cmd_stat2,
                               Controllo::cmd_stat3};
 
+// A match starts from nothing, whatever the panel's statistics chart parsed
+// into the totals while it was shown.
+void azzera_punteggi(Stato& s) {
+  s.riga_punteggio = s.punti_coppia1 = s.punti_coppia2 = 0;
+  s.scope_coppia[0] = s.scope_coppia[2] = 0;
+}
+
 void inizio_partita(Contesto& ctx, Stadi& stadi) {
   Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
   for (Controllo c : PANNELLO) f.visibile(c, true);
   stadi.pannello_partner(ctx);
+  azzera_punteggi(s);
 
   f.abilita(VoceMenu::score1, false);
   f.abilita(VoceMenu::score2, false);
@@ -97,17 +105,36 @@ void inizio_partita(Contesto& ctx, Stadi& stadi) {
   f.visibile(Controllo::lbl_right, false);
   ctx.p.superficie.pulisci();
   s.partner_confermato = false;
+  f.testo(Controllo::text5, s.nomi[1]);
   f.abilita(VoceMenu::tipogioco0, false);
   f.abilita(VoceMenu::tipogioco2, false);
-  if (s.partner < 2) return;
+  if (s.partner < 2) {
+    // Empty labels ask the loop for a new draw, at every match played at random.
+    s.nomi_coppia[1].clear();
+    s.nomi_coppia[2].clear();
+    return;
+  }
 
   // A chosen partner sits at seat 3; the other two keep their default order.
-  s.nomi[2] = "Matteo";
-  s.nomi[3] = "Maria";
-  s.nomi[4] = "Carlo";
+  s.nomi[2] = testi::MATTEO;
+  s.nomi[3] = testi::MARIA;
+  s.nomi[4] = testi::CARLO;
   std::swap(s.nomi[3], s.nomi[s.partner]);
   s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
   s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
+}
+
+// The team that drew the 7 and the king of coins, on the button that leads to
+// the dealing-pair draw. The team is announced only: partner keeps the panel's
+// choice, so that the next match's OK means what the panel shows.
+void annuncia_coppia(Contesto& ctx) {
+  const Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  const int coppia = s.posto_sette == 1 ? 1 : 2;
+  f.testo(Controllo::ok_continua,
+          s.nomi_coppia[coppia] + testi::IN_COPPIA + "\n" + testi::VAI_AL_CARTARO);
+  f.visibile(Controllo::ok_continua, true);
+  ctx.p.ciclo.attendi([&f] { return !f.visibile(Controllo::ok_continua); });
 }
 
 }  // namespace
@@ -125,7 +152,11 @@ void avvio(Contesto& ctx, Stadi& stadi) {
   stadi.leggi_impostazioni(ctx);
   s.dorsoo.sposta(15000, 15000);
   segna_menu(ctx);
-  if (s.nomi[1].empty()) s.nomi[1] = "Player";
+  if (s.nomi[1].empty()) s.nomi[1] = testi::NOME_PREDEFINITO;
+  // The box shows the name in force, also when no settings gave one.
+  ctx.p.finestra.testo(Controllo::text5, s.nomi[1]);
+  // The credit line stands under the panel until the first match starts.
+  ctx.p.finestra.visibile(Controllo::lbl_right, true);
   Main(ctx, stadi);
 }
 
@@ -155,11 +186,7 @@ void Main(Contesto& ctx, Stadi& stadi) {
       s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
       s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
       f.beep();
-      s.partner = s.posto_sette == 1 ? 1 : 2;
-      f.testo(Controllo::ok_continua,
-              s.nomi_coppia[s.partner] + " giocano in coppia\nVai alla scelta del Cartaro");
-      f.visibile(Controllo::ok_continua, true);
-      ctx.p.ciclo.attendi([&f] { return !f.visibile(Controllo::ok_continua); });
+      annuncia_coppia(ctx);
     }
     stadi.sorteggio_cartaio(ctx);
     f.visibile(Controllo::avviso, false);
@@ -170,8 +197,8 @@ void Main(Contesto& ctx, Stadi& stadi) {
     stadi.punteggio(ctx);
     if (s.fine_partita) {
       stadi.registra_partita(ctx);
-      s.riga_punteggio = s.punti_coppia1 = s.punti_coppia2 = 0;
-      s.scope_coppia[0] = s.scope_coppia[2] = 0;
+      azzera_punteggi(s);
+      stadi.scarica_punteggio(ctx);
     } else {
       s.riga_punteggio += 10;
     }

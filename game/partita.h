@@ -29,6 +29,9 @@ class Stadi {
   virtual void punteggio(Contesto& ctx) = 0;
   // Appends the finished match to the statistics.
   virtual void registra_partita(Contesto& ctx) = 0;
+  // Unloads the score window after "Nuova Partita": the next match's first
+  // hand loads a fresh one.
+  virtual void scarica_punteggio(Contesto& ctx) = 0;
 };
 
 // The start-up of the table window; ends by running Main. Throws Uscita when

@@ -37,5 +37,6 @@ void StadiDiBase::punteggio(Contesto& ctx) {
   ctx.s.fine_partita = false;
 }
 void StadiDiBase::registra_partita(Contesto&) {}
+void StadiDiBase::scarica_punteggio(Contesto&) {}
 
 }  // namespace cartavolo

@@ -19,6 +19,7 @@ class StadiDiBase : public Stadi {
   void gioca_mano(Contesto& ctx) override;
   void punteggio(Contesto& ctx) override;
   void registra_partita(Contesto& ctx) override;
+  void scarica_punteggio(Contesto& ctx) override;
 };
 
 }  // namespace cartavolo

@@ -28,13 +28,47 @@ inline constexpr char CONTINUA[] = "Continua";
 inline constexpr char NUOVA_PARTITA[] = "Nuova Partita";
 inline constexpr char ESCI[] = "ESCI";
 
+// The name and partner panel.
+inline constexpr char NOME_PREDEFINITO[] = "Player";
+inline constexpr char IL_TUO_NOME[] = "Il tuo nome";
+inline constexpr char MATTEO[] = "Matteo";
+inline constexpr char MARIA[] = "Maria";
+inline constexpr char CARLO[] = "Carlo";
+inline constexpr char SCELTA_CASUALE[] = "Scelta casuale del Partner";
+inline constexpr char OK[] = "OK";
+inline constexpr char SUGGERIMENTO_PROFILO[] =
+    "Clicca qui per informazioni per la scelta del Partner";
+inline constexpr char SUGGERIMENTO_CASUALE[] = "7 e 10 di Denari saranno in coppia";
+inline constexpr char SCEGLI_PARTNER[] = "Scegli il Partner";
+inline constexpr char DIGITA_NOME[] = "Digita prima il tuo nome";
+// The name hint: its first text, and the one it keeps from the first hover on.
+inline constexpr char NOME_MAX[] = "Max 6 car. Invio per confermare";
+inline constexpr char NOME_DA_A[] = "Da 4 a 6 car. Invio per confermare";
+// The three profiles, shown on a press on a player's name.
+inline constexpr char PROFILO_MATTEO[] =
+    "Matteo ha una memoria discreta per le carte già uscite. Di solito si affida alle giocate "
+    "sicure, ma non si tira indietro davanti a una mossa più audace quando serve. Dipende dalla "
+    "sua memoria e dalla buona sorte.";
+inline constexpr char PROFILO_MARIA[] =
+    "Maria ricorda molto bene le carte già giocate. Il suo motto è \"la fortuna aiuta gli "
+    "audaci\": su questo fa affidamento più che su ogni altra cosa, e sovente la fortuna le dà "
+    "ragione, premiando il suo grande coraggio.";
+inline constexpr char PROFILO_CARLO[] =
+    "Carlo è un vecchio giocatore. Predilige  la tecnica  dello'spariglio'. Gli nuoce a volte la "
+    "sua impulsività. Buone le strategie di gioco.";
+
+// The pairs after the random partner draw, on the button that leads on.
+inline constexpr char IN_COPPIA[] = " giocano in coppia";
+inline constexpr char VAI_AL_CARTARO[] = "Vai alla scelta del Cartaro";
+// The dealing-pair draw after two cards of the same rank.
+inline constexpr char RIPETERE[] = "Ripetere";
+
 // The statistics chart and its hint over the buttons.
 inline constexpr char LA_COPPIA[] = "La coppia ";
 inline constexpr char PARTITE[] = "  partite ";
 inline constexpr char VITTORIE[] = "     VITTORIE";
 inline constexpr char PERCENTO[] = " %";
 inline constexpr char LINEA_ROSSA[] = "Linea rossa = % vittorie";
-inline constexpr char DIGITA_NOME[] = "Digita prima il tuo nome";
 
 // "Cancella le statistiche": the question and its title.
 inline constexpr char DOMANDA_CANCELLA[] = "Cancellare? (Delete?))";

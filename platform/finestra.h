@@ -61,8 +61,8 @@ class Finestra {
   virtual bool visibile(Controllo c) const = 0;
   virtual void testo(Controllo c, const std::string& t) = 0;
   virtual std::string testo(Controllo c) const = 0;
-  // The back colour of a control.
-  virtual void sfondo(Controllo c, Colore colore) = 0;
+  // The background colour of a box, frame or button.
+  virtual void colore(Controllo c, Colore sfondo) = 0;
   // The two bars of the statistics frame, Line1 (red) and Line2 (green): their
   // tops in twips of the frame's 2640, bottoms fixed at 2650.
   virtual void barre_statistiche(int top_rossa, int top_verde, bool visibili) = 0;

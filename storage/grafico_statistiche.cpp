@@ -16,7 +16,7 @@ namespace {
 
 // The partner of each button, by its index: the pair label is not parsed, so
 // that a name with a hyphen still finds its records.
-constexpr const char* PARTNER[] = {"", "Matteo", "Maria", "Carlo"};
+constexpr const char* PARTNER[] = {"", testi::MATTEO, testi::MARIA, testi::CARLO};
 
 // A non-negative number as the program prints it into a text: a blank, then the digits.
 std::string con_blank(long long n) {
@@ -64,8 +64,8 @@ void CMDStat_Click(Contesto& ctx, int index) {
   const std::optional<Conteggio> c = conta(ctx, PARTNER[index]);
   if (!c) return;
   f.barre_statistiche(ALTEZZA_BARRE, ALTEZZA_BARRE, true);
-  f.sfondo(Controllo::txt_adv, colori::riquadro_grafico);
-  f.sfondo(Controllo::frame_adv, colori::riquadro_grafico);
+  f.colore(Controllo::txt_adv, colori::riquadro_grafico);
+  f.colore(Controllo::frame_adv, colori::riquadro_grafico);
   const Grafico g = grafico_statistiche(s.abbinamenti[index], *c);
   f.testo(Controllo::txt_adv, g.testo);
   f.barre_statistiche(g.top_rossa, g.top_verde, true);

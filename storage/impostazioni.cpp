@@ -9,8 +9,8 @@
 #include "storage/cp1252.h"
 #include "storage/file_testo.h"
 #include "storage/formato_lvt.h"
-#include "storage/nome_giocatore.h"
 #include "storage/posizione_file.h"
+#include "table/nome_giocatore.h"
 
 namespace cartavolo {
 

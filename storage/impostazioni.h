@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "model/testi.h"
+
 namespace cartavolo {
 
 struct Contesto;
@@ -19,7 +21,7 @@ inline constexpr char FILE_IMPOSTAZIONI[] = "Config.lvt";
 struct Impostazioni {
   double velocita = 20;  // 10, 20, 30
   int musica = 0;        // 0, a song 1..17, 101 for the sequence
-  std::string nome = "Player";
+  std::string nome = testi::NOME_PREDEFINITO;
   int tipo_partita = 1;         // 1: to 11 points, 2: to 21
   int tipo_gioco = 0;           // 0: classic, 2: no table cards
   double scala_percento = 100;  // 25..200

@@ -24,8 +24,11 @@ constexpr Linea VERDE{310, 322, colori::barra_altre};
 
 }  // namespace
 
-RiquadroStatistiche::RiquadroStatistiche(QWidget* padre)
-    : QWidget(padre), sfondo_(QColor::fromRgb(colori::riquadro_dati)) {}
+RiquadroStatistiche::RiquadroStatistiche(QWidget* padre) : QWidget(padre) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor::fromRgb(colori::riquadro_adv));
+  setPalette(p);
+}
 
 void RiquadroStatistiche::barre(int top_rossa, int top_verde, bool visibili) {
   top_rossa_ = top_rossa;
@@ -34,14 +37,9 @@ void RiquadroStatistiche::barre(int top_rossa, int top_verde, bool visibili) {
   update();
 }
 
-void RiquadroStatistiche::sfondo(Colore colore) {
-  sfondo_ = QColor::fromRgb(colore);
-  update();
-}
-
 void RiquadroStatistiche::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), sfondo_);
+  p.fillRect(rect(), palette().color(QPalette::Window));
   if (!visibili_) return;
   const double sx = width() / LARGHEZZA_TWIPS;
   const double sy = height() / ALTEZZA_TWIPS;

@@ -58,9 +58,8 @@ bool registrazione_partita(Contesto& ctx) {
 
 void Leggi_Abbinamenti(Contesto& ctx) {
   Stato& s = ctx.s;
-  s.abbinamenti[1] = s.nomi[1] + " - Matteo";
-  s.abbinamenti[2] = s.nomi[1] + " - Maria";
-  s.abbinamenti[3] = s.nomi[1] + " - Carlo";
+  const char* const partner[] = {testi::MATTEO, testi::MARIA, testi::CARLO};
+  for (int i = 1; i <= 3; ++i) s.abbinamenti[i] = s.nomi[1] + " - " + partner[i - 1];
 }
 
 std::optional<Record> statistiche_separa_stringa(std::string_view riga_stat) {

@@ -13,9 +13,16 @@ constexpr Colore nome_di_turno = 0xFFFFFF;  // seat to play, partner-draw highli
 constexpr Colore giallo = 0xFFFF00;         // the label that wins the deal
 constexpr Colore bianco = 0xFFFFFF;
 
-// The statistics: text box and frame at every set-up, the same while a chart
-// shows (and the buttons), and the chart's two bars.
-constexpr Colore riquadro_dati = 0x8080FF;
+// The name and partner panel and its companions.
+constexpr Colore pannello = 0x808000;      // the panel, its labels and options
+constexpr Colore nome_sopra = 0x800000;    // a player's name under the pointer
+constexpr Colore riquadro_adv = 0x8080FF;  // text box and statistics frame at set-up
+constexpr Colore profilo = 0xFFFFFF;       // text box showing a profile
+constexpr Colore ok_continua = 0xC0FFFF;   // the button that announces the pairs
+constexpr Colore suggerimento = 0x000000;  // the hint boxes' background
+constexpr Colore testo_suggerimento = 0xFFFFFF;
+// The statistics chart: text box and frame while it shows (and the buttons),
+// and its two bars.
 constexpr Colore riquadro_grafico = 0xFFFFC0;
 constexpr Colore barra_vittorie = 0xC00000;
 constexpr Colore barra_altre = 0x008000;

@@ -19,6 +19,7 @@
 
 #include "model/testi.h"
 #include "storage/riquadro_statistiche_qt.h"
+#include "table/pannello_partner_qt.h"
 #include "table/panno_tavolo_qt.h"
 
 namespace cartavolo {
@@ -104,6 +105,8 @@ void FinestraTavolo::crea_controlli() {
     controlli_[c] = l;
   };
   etichetta(Controllo::avviso, pixmap_di(immagini_, IMG_AVVISO));
+  // The panel group keeps its design size when the window's resize scales the controls.
+  controlli_[Controllo::avviso]->setFixedSize(controlli_[Controllo::avviso]->size());
   etichetta(Controllo::testo, pixmap_di(immagini_, IMG_TESTO));
   etichetta(Controllo::led, led());
 
@@ -111,31 +114,29 @@ void FinestraTavolo::crea_controlli() {
   crediti->setStyleSheet("color: #FFFF80;");
   controlli_[Controllo::lbl_right] = crediti;
 
-  auto* ok = new QPushButton(panno_);
-  ok->resize(260, 48);
-  connect(ok, &QPushButton::clicked, ok, &QWidget::hide);
-  controlli_[Controllo::ok_continua] = ok;
+  // The name and partner panel with the name box, the hint boxes, the text box
+  // and the button that announces the pairs.
+  crea_pannello_partner(panno_, controlli_);
 
-  // The name and partner panel with its companions; they get their contents
-  // with the panel itself.
+  // The statistics frame and buttons, and the help, about and rules boxes,
+  // get their contents with their own parts.
   auto vuoto = [this](Controllo c, QWidget* w, QSize d) {
     w->setParent(panno_);
     w->resize(d);
     controlli_[c] = w;
   };
-  vuoto(Controllo::partner, new QWidget, {300, 230});
-  vuoto(Controllo::frame_adv, new RiquadroStatistiche, {120, 230});
-  vuoto(Controllo::txt_adv, new QTextEdit, {110, 230});
+  // The statistics frame at its design size, 430 x 2640 twips.
+  vuoto(Controllo::frame_adv, new RiquadroStatistiche, {29, 176});
+  controlli_[Controllo::frame_adv]->setFixedSize(29, 176);
   vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
   vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
   vuoto(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
-  vuoto(Controllo::adv, new QLineEdit, {300, 24});
-  vuoto(Controllo::pl_adv, new QLineEdit, {300, 24});
   vuoto(Controllo::txt_english, new QTextEdit, {400, 200});
   vuoto(Controllo::txt_help, new QTextEdit, {197, 161});
   vuoto(Controllo::text4, new QTextEdit, {249, 129});
-  vuoto(Controllo::text5, new QLineEdit, {90, 22});
-  for (auto& [c, w] : controlli_) w->hide();
+  // The name box stays shown inside its panel.
+  for (auto& [c, w] : controlli_)
+    if (w->parentWidget() == panno_) w->hide();
 }
 
 QAction* FinestraTavolo::voce(VoceMenu v) const {
@@ -245,12 +246,13 @@ std::string FinestraTavolo::testo(Controllo c) const {
   return q.toStdString();
 }
 
-void FinestraTavolo::sfondo(Controllo c, Colore colore) {
+void FinestraTavolo::colore(Controllo c, Colore sfondo) {
   QWidget* w = controllo(c);
-  if (auto* r = dynamic_cast<RiquadroStatistiche*>(w)) return r->sfondo(colore);
   QPalette p = w->palette();
-  for (QPalette::ColorRole ruolo : {QPalette::Window, QPalette::Base, QPalette::Button})
-    p.setColor(ruolo, QColor::fromRgb(colore));
+  const QColor q = QColor::fromRgb(sfondo);
+  p.setColor(QPalette::Window, q);
+  p.setColor(QPalette::Base, q);
+  p.setColor(QPalette::Button, q);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }

@@ -47,7 +47,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override;
   std::string testo(Controllo c) const override;
-  void sfondo(Controllo c, Colore colore) override;
+  void colore(Controllo c, Colore sfondo) override;
   void barre_statistiche(int top_rossa, int top_verde, bool visibili) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cartavolo::layout {
@@ -70,6 +71,37 @@ Rettangolo carta_scopa(const Stato& s, int e, int k) {
 Rettangolo mazzo(const Stato& s) {
   const double w = s.larghezza_carta, h = s.altezza_carta;
   return {s.centro_x - w / 2, s.centro_y - h / 2, w, h};
+}
+
+Rettangolo carta_sorteggio(const Stato& s, int seggio) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const Rettangolo m = mazzo(s);
+  switch (seggio) {
+    case 1:
+      return {m.left, altezza_tavolo(s) - h - 10, w, h};
+    case 2:
+      return {larghezza_tavolo(s) - h - 20, m.top, w, h};
+    case 3:
+      return {m.left, 10, w, h};
+    default:
+      return {20, m.top, w, h};
+  }
+}
+
+Rettangolo carta_coppia(const Stato& s, int squadra) {
+  const double w = s.larghezza_carta, h = s.altezza_carta;
+  const double left = squadra == 1 ? s.centro_x - 180 - w : s.centro_x + 180;
+  return {std::round(left), mazzo(s).top, w, h};
+}
+
+Punto etichetta_coppia(const Stato& s, int squadra) {
+  const Rettangolo c = carta_coppia(s, squadra);
+  return {c.left, c.top + s.altezza_carta + 20};
+}
+
+Punto ripetere(const Stato& s) {
+  const Rettangolo m = mazzo(s);
+  return {s.centro_x - 10, std::max(s.centro_y + 100, m.top + m.height + 20)};
 }
 
 Punto nome(const Stato& s, int seggio, int lettera) {

@@ -27,10 +27,20 @@ Rettangolo mazzetto(const Stato& s, int e);
 Rettangolo carta_scopa(const Stato& s, int e, int k);
 // The deck in the centre, during the draws.
 Rettangolo mazzo(const Stato& s);
+// The random partner draw: where seat `seggio`'s card is turned up, between
+// the deck and the seat.
+Rettangolo carta_sorteggio(const Stato& s, int seggio);
+// The dealing-pair draw: team `squadra`'s (1 or 2) card, left and right of the deck.
+Rettangolo carta_coppia(const Stato& s, int squadra);
 
 struct Punto {
   double x = 0, y = 0;
 };
+// The team's label under its card in the dealing-pair draw.
+Punto etichetta_coppia(const Stato& s, int squadra);
+// "Ripetere" after a tie: below the deck, and never on it however tall the cards.
+Punto ripetere(const Stato& s);
+constexpr int punti_etichette = 11;
 // Top-left corner of a seat's name; for the side seats, of letter i (1-based).
 Punto nome(const Stato& s, int seggio, int lettera = 1);
 constexpr int punti_nomi = 11;

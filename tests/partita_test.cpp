@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "game/misure.h"
+#include "game/seggio_copione.h"
 #include "game/stadi_di_base.h"
+#include "game/stadi_partita.h"
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
+#include "players/turno_computer.h"
+#include "table/colori.h"
+#include "table/pannello_partner.h"
+#include "table/pressione.h"
 
 namespace cartavolo {
 namespace {
@@ -183,6 +189,145 @@ TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {
   EXPECT_EQ(stadi.registrate, 1);
   EXPECT_EQ(stadi.pannelli, 2);  // the match start and after "Nuova Partita"
   EXPECT_EQ(a.ctx.s.punti_coppia1, 0);
+}
+
+// Whole matches with the game's own stages: the panel answered through its
+// handlers, the deck pressed, the hands played by a scripted seat 1 and the
+// computer players, and a score sheet that answers from a script.
+class PartitaIntera : public ::testing::Test {
+ protected:
+  struct Scheda {
+    int riga, punti1, punti2;
+    std::string coppia1, coppia2;
+  };
+  // A match's answer at the panel: the option pressed (0: none), and the deck
+  // the partner draw will find (empty: as shuffled).
+  struct Pannello {
+    int scelta;
+    std::vector<int> mazzo;
+  };
+
+  // The partner draw takes the deck the test gives for that match.
+  struct StadiMazzo : StadiPartita {
+    void scelta_casuale(Contesto& ctx) override {
+      if (!mazzo.empty()) {
+        // The given ids first, then the others in ascending order.
+        std::vector<int> ordine = mazzo;
+        for (int id = 1; id <= NUM_CARTE; ++id)
+          if (std::find(mazzo.begin(), mazzo.end(), id) == mazzo.end()) ordine.push_back(id);
+        std::copy(ordine.begin(), ordine.end(), ctx.s.carte_mescolate.begin() + 1);
+      }
+      StadiPartita::scelta_casuale(ctx);
+    }
+    std::vector<int> mazzo;
+  };
+
+  PartitaIntera() : ph(3, 1280, 1024), ctx(ph.piattaforma()) {
+    ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+    stadi.mostra_punteggio = [this](Contesto& c) {
+      schede.push_back({c.s.riga_punteggio, c.s.punti_coppia1, c.s.punti_coppia2,
+                        c.s.nomi_coppia[1], c.s.nomi_coppia[2]});
+      if (risposte.empty()) throw Uscita{};
+      c.s.fine_partita = risposte.front();
+      risposte.erase(risposte.begin());
+      c.s.punti_coppia1 = 11;  // as the sheet would have added them
+    };
+    stadi.registra = [this](Contesto& c) { registrate.push_back(c.s.punti_coppia1); };
+    stadi.chiudi_punteggio = [this](Contesto&) { ++scaricate; };
+    ph.ciclo.eventi.push_back([this] { agisci(); });
+  }
+
+  // The user, once for each time a wait needs something: one action by what
+  // the table shows, then ready for the next.
+  void agisci() {
+    Stato& s = ctx.s;
+    FinestraHeadless& f = ph.finestra;
+    if (f.visibile(Controllo::ok_continua)) {
+      annunci.push_back(f.testo(Controllo::ok_continua));
+      f.visibile(Controllo::ok_continua, false);
+    } else if (f.visibile(Controllo::partner)) {
+      if (pannelli.empty()) throw Uscita{};
+      credito.push_back(f.visibile(Controllo::lbl_right));
+      casella.push_back(f.testo(Controllo::text5));
+      const Pannello p = pannelli.front();
+      pannelli.erase(pannelli.begin());
+      stadi.mazzo = p.mazzo;
+      if (p.scelta != 0) Option1_Click(ctx, p.scelta);
+      // What the statistics chart parses into the totals while the panel is up.
+      s.punti_coppia1 = 9;
+      s.punti_coppia2 = 4;
+      s.riga_punteggio = 30;
+      ASSERT_EQ(OKPartner_Click(ctx), "");
+    } else if (s.fase == "mazzo") {
+      ++pressioni;
+      Form_MouseDown(ctx, s.centro_x, s.centro_y);
+    } else {
+      FAIL() << "nothing to do";
+    }
+    ph.ciclo.eventi.push_back([this] { agisci(); });
+  }
+
+  PiattaformaHeadless ph;
+  Contesto ctx;
+  SeggioCopione umano;
+  std::array<GiocatoreComputer, 3> computer;
+  StadiMazzo stadi;
+  std::vector<Pannello> pannelli;
+  std::vector<bool> risposte;  // true: "Nuova Partita"
+  std::vector<Scheda> schede;
+  std::vector<std::string> annunci, casella;
+  std::vector<bool> credito;
+  std::vector<int> registrate;
+  int scaricate = 0, pressioni = 0;
+};
+
+TEST_F(PartitaIntera, RandomTwiceThenAChosenPartner) {
+  pannelli = {
+      {1, {21, 22, 7, 10}},  // the human gets the king, Matteo (seat 2) the 7
+      {0, {7, 21, 10}},      // OK untouched: Carlo (4) the 7, Matteo (2) the king
+      {4, {}},               // Carlo
+  };
+  risposte = {false, true, true};  // Continua, Nuova Partita, Nuova Partita
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);
+  const Stato& s = ctx.s;
+
+  ASSERT_EQ(annunci.size(), 2u);
+  EXPECT_EQ(annunci[0], "Player-Matteo giocano in coppia\nVai alla scelta del Cartaro");
+  EXPECT_EQ(annunci[1], "Matteo-Carlo giocano in coppia\nVai alla scelta del Cartaro");
+  ASSERT_EQ(schede.size(), 4u);
+  // Every match starts from nothing, whatever the panel left in the totals.
+  const Scheda attese[] = {{0, 0, 0, "Player-Matteo", "Maria-Carlo"},
+                           {10, 11, 0, "Player-Matteo", "Maria-Carlo"},
+                           {0, 0, 0, "Player-Maria", "Matteo-Carlo"},
+                           {0, 0, 0, "Player-Carlo", "Matteo-Maria"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(schede[i].riga, attese[i].riga) << i;
+    EXPECT_EQ(schede[i].punti1, attese[i].punti1) << i;
+    EXPECT_EQ(schede[i].punti2, attese[i].punti2) << i;
+    EXPECT_EQ(schede[i].coppia1, attese[i].coppia1) << i;
+    EXPECT_EQ(schede[i].coppia2, attese[i].coppia2) << i;
+  }
+  EXPECT_EQ(s.partner, 4);
+  EXPECT_EQ(registrate, (std::vector<int>{11, 11}));
+  EXPECT_EQ(scaricate, 2);
+  // Two presses on the deck before every hand (no tie with these decks, or more).
+  EXPECT_GE(pressioni, 8);
+  // The credit line until the first match starts; the box shows the name in force.
+  EXPECT_EQ(credito, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(casella, (std::vector<std::string>{"Player", "Player", "Player"}));
+}
+
+TEST_F(PartitaIntera, AfterNuovaPartitaThePanelComesBack) {
+  pannelli = {{2, {}}};
+  risposte = {true};
+  EXPECT_THROW(avvio(ctx, stadi), Uscita);  // the user leaves at the second panel
+  EXPECT_TRUE(pannelli.empty());
+  EXPECT_TRUE(ph.finestra.visibile(Controllo::partner));
+  EXPECT_TRUE(ph.finestra.visibile(Controllo::avviso));
+  EXPECT_EQ(ph.finestra.colore(Controllo::txt_adv), colori::riquadro_adv);
+  EXPECT_EQ(ctx.s.nomi_coppia[1], "Player-Matteo");
+  EXPECT_EQ(ctx.s.riga_punteggio, 0);
+  EXPECT_EQ(ctx.s.punti_coppia1, 0);
 }
 
 TEST(FormResize, ControlsAndCardRatiosFollowTheWindow) {

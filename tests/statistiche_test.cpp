@@ -272,7 +272,7 @@ class BottoniStatistiche : public ::testing::Test {
     for (Controllo c : {Controllo::adv, Controllo::pl_adv, Controllo::txt_english})
       f.visibile(c, true);
     f.testo(Controllo::txt_adv, "profilo");
-    f.sfondo(Controllo::txt_adv, colori::riquadro_dati);
+    f.colore(Controllo::txt_adv, colori::riquadro_adv);
     impostazioni_in_stato(a.ctx, Impostazioni{});
   }
 
@@ -289,8 +289,8 @@ TEST_F(BottoniStatistiche, TheChartOfThreeWinsInFour) {
   EXPECT_EQ(f.barre.top_rossa, 660);
   EXPECT_EQ(f.barre.top_verde, 1980);
   EXPECT_TRUE(f.barre.visibili);
-  EXPECT_EQ(f.sfondo(Controllo::txt_adv), colori::riquadro_grafico);
-  EXPECT_EQ(f.sfondo(Controllo::frame_adv), colori::riquadro_grafico);
+  EXPECT_EQ(f.colore(Controllo::txt_adv), colori::riquadro_grafico);
+  EXPECT_EQ(f.colore(Controllo::frame_adv), colori::riquadro_grafico);
   for (Controllo c : {Controllo::adv, Controllo::pl_adv, Controllo::txt_english})
     EXPECT_FALSE(f.visibile(c));
   EXPECT_EQ(a.ctx.s.punti_coppia1, 5);
@@ -332,7 +332,7 @@ TEST_F(BottoniStatistiche, WithoutAReadableFileTheTextBoxIsOnlyCleared) {
     CMDStat_Click(a.ctx, 2);
     EXPECT_EQ(f.testo(Controllo::txt_adv), "");
     EXPECT_FALSE(f.barre.visibili);
-    EXPECT_EQ(f.sfondo(Controllo::txt_adv), colori::riquadro_dati);
+    EXPECT_EQ(f.colore(Controllo::txt_adv), colori::riquadro_adv);
     std::filesystem::create_directory(a.programma.file(FILE_STATISTICHE));
   }
 }

@@ -51,7 +51,7 @@ void collega_menu_opzioni(FinestraTavolo& f, Contesto& ctx) {
   const Controllo bottoni[] = {Controllo::cmd_stat1, Controllo::cmd_stat2, Controllo::cmd_stat3};
   for (int i = 1; i <= 3; ++i) {
     auto* b = static_cast<QPushButton*>(f.controllo(bottoni[i - 1]));
-    f.sfondo(bottoni[i - 1], colori::riquadro_grafico);
+    f.colore(bottoni[i - 1], colori::riquadro_grafico);
     QObject::connect(b, &QPushButton::clicked, &f, [&ctx, i] { CMDStat_Click(ctx, i); });
     b->setMouseTracking(true);
     b->installEventFilter(new AlMovimento(b, [&ctx, i] { CMDStat_MouseMove(ctx, i); }));

@@ -90,8 +90,8 @@ class FinestraHeadless : public Finestra {
   bool visibile(Controllo c) const override;
   void testo(Controllo c, const std::string& t) override { controllo(c).testo = t; }
   std::string testo(Controllo c) const override;
-  void sfondo(Controllo c, Colore colore) override { controllo(c).sfondo = colore; }
-  Colore sfondo(Controllo c) const { return controllo(c).sfondo; }
+  void colore(Controllo c, Colore sfondo) override { controllo(c).colore = sfondo; }
+  Colore colore(Controllo c) const { return controllo(c).colore; }
   void barre_statistiche(int top_rossa, int top_verde, bool visibili) override {
     barre = {top_rossa, top_verde, visibili};
   }
@@ -132,7 +132,7 @@ class FinestraHeadless : public Finestra {
     Rettangolo r{0, 0, 100, 30};
     bool visibile = false;
     std::string testo;
-    Colore sfondo = 0xFFFFFF;
+    Colore colore = 0;
   };
   struct StatoVoce {
     bool spuntata = false;

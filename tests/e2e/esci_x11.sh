@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End to end on a real X server: the game opens its table, deals, and "&Esci"
+# End to end on a real X server: the game opens its table on the name panel, and "&Esci"
 # answered Yes ends it with status 0. Usage: esci_x11.sh path/to/cartavolo
 set -euo pipefail
 gioco=$1

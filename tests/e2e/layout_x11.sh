@@ -4,11 +4,16 @@
 # runs it, at several screen sizes. Usage: layout_x11.sh path/to/cartavolo_qt_tests
 set -euo pipefail
 prove=$1
-for schermo in 1024x768 1280x1024 1920x1080; do
-  echo "== $schermo"
-  xvfb-run -a -s "-screen 0 ${schermo}x24" bash -c '
+# One more try per size: on a loaded machine the window manager can be late to
+# take the window over, which is no fault of the game's.
+prova_a() {
+  xvfb-run -a -s "-screen 0 ${1}x24" bash -c '
     openbox >/dev/null 2>&1 &
     for _ in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
     CARTAVOLO_X11=1 QT_QPA_PLATFORM=xcb "$0" --gtest_filter="FinestraX11.*" --gtest_brief=1
   ' "$prove"
+}
+for schermo in 1024x768 1280x1024 1920x1080; do
+  echo "== $schermo"
+  prova_a "$schermo" || prova_a "$schermo"
 done

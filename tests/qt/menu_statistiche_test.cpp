@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,7 +42,7 @@ class MenuStatistiche : public ::testing::Test {
 
   QImage riquadro(int larghezza, int altezza) {
     QWidget* w = finestra->controllo(Controllo::frame_adv);
-    w->resize(larghezza, altezza);
+    w->setFixedSize(larghezza, altezza);
     return w->grab().toImage();
   }
 
@@ -70,12 +69,12 @@ class MenuStatistiche : public ::testing::Test {
 // 3 wins in 4: the red bar from 660 twips down, the green from 1980, in a
 // frame 10 twips to the pixel and in one of another height.
 TEST_F(MenuStatistiche, TheBarsArePaintedInTheFrameAsDrawn) {
-  finestra->sfondo(Controllo::frame_adv, colori::riquadro_grafico);
+  finestra->colore(Controllo::frame_adv, colori::riquadro_grafico);
   finestra->barre_statistiche(660, 1980, true);
   struct Caso {
     int larghezza, altezza;
   };
-  for (const Caso& c : {Caso{43, 264}, Caso{120, 230}}) {
+  for (const Caso& c : {Caso{29, 176}, Caso{43, 264}, Caso{120, 230}}) {
     const QImage img = riquadro(c.larghezza, c.altezza);
     const double sx = c.larghezza / 430.0, sy = c.altezza / 2640.0;
     const int x_rossa = static_cast<int>(126 * sx), x_verde = static_cast<int>(316 * sx);
@@ -145,9 +144,8 @@ TEST_F(MenuStatistiche, StatisticsButtonsShowTheChartAndTheHint) {
   QMouseEvent movimento(QEvent::MouseMove, QPointF(5, 5), maria->mapToGlobal(QPointF(5, 5)),
                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(maria, &movimento);
-  auto* adv = static_cast<QLineEdit*>(finestra->controllo(Controllo::adv));
-  EXPECT_FALSE(adv->isHidden());
-  EXPECT_EQ(adv->text(), testi::LINEA_ROSSA);
+  EXPECT_FALSE(finestra->controllo(Controllo::adv)->isHidden());
+  EXPECT_EQ(finestra->testo(Controllo::adv), testi::LINEA_ROSSA);
 }
 
 }  // namespace
