@@ -13,6 +13,8 @@
 #include "model/contesto.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
+#include "platform/qt/posta_qt.h"
+#include "platform/sdl/audio_sdl.h"
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
@@ -22,6 +24,7 @@
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
+#include "ui/menu_musica_qt.h"
 #include "ui/menu_opzioni_qt.h"
 
 using namespace cartavolo;
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
   }
 
   CicloEventiQt ciclo;
-  SuoniMuti suoni;
+  AudioSdl suoni(cartella.toStdString(), posta_qt);
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
   stadi.registra = [](Contesto& c) { registrazione_partita(c); };
   stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
   stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };
+  ComandiMusicaPannelli comandi(finestra, ctx, suoni);
+  comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.

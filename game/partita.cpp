@@ -150,6 +150,7 @@ void avvio(Contesto& ctx, Stadi& stadi) {
   controlla_schermo(ctx);
   Trova_Combinazioni();
   stadi.leggi_impostazioni(ctx);
+  if (ctx.avvia_musica) ctx.avvia_musica();
   s.dorsoo.sposta(15000, 15000);
   segna_menu(ctx);
   if (s.nomi[1].empty()) s.nomi[1] = testi::NOME_PREDEFINITO;

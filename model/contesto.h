@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "model/stato.h"
 #include "platform/piattaforma.h"
@@ -51,6 +52,9 @@ struct Contesto {
   std::array<Giocatore*, 5> giocatori{};  // seats 1..4
   OsservatoreMano* osservatore = nullptr;
   EsitoMossa esito;
+  // Start-up, once the settings are read: the music that `musica` chooses.
+  // The game window sets it; headless runs have no music.
+  std::function<void()> avvia_musica;
 };
 
 }  // namespace cartavolo

@@ -38,6 +38,11 @@ enum class VoceMenu {
   velocita1,
   velocita2,
   velocita3,
+  nomusic,     // "Nessuna"
+  all,         // "MODO SEQUENZIALE"
+  istruzioni,  // "&Regole", a command on the menu bar itself
+  help,        // "&Help"
+  menu_about,  // "&Info"
   cancella_statistiche,
   game_rate,  // the speed submenu as a whole (keep last)
 };
@@ -66,6 +71,8 @@ class Finestra {
   // The two bars of the statistics frame, Line1 (red) and Line2 (green): their
   // tops in twips of the frame's 2640, bottoms fixed at 2650.
   virtual void barre_statistiche(int top_rossa, int top_verde, bool visibili) = 0;
+  // Brings the control in front of every other control.
+  virtual void in_primo_piano(Controllo c) = 0;
 
   virtual void spunta(VoceMenu v, bool si) = 0;
   virtual void abilita(VoceMenu v, bool si) = 0;

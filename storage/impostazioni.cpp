@@ -120,4 +120,9 @@ bool Set_Write(Contesto& ctx) {
   return salva_file(ctx.p, FILE_IMPOSTAZIONI, *byte);
 }
 
+bool salva_scelta_musica(Contesto& ctx) {
+  ctx.s.scelta_musica = ctx.s.musica;
+  return Set_Write(ctx);
+}
+
 }  // namespace cartavolo

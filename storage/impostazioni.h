@@ -46,6 +46,11 @@ void Set_Read(Contesto& ctx);
 // music command. False when the file could not be written (the user is told).
 bool Set_Write(Contesto& ctx);
 
+// A music command (a song, "MODO SEQUENZIALE", "Nessuna") has just set
+// musica: that value becomes the music line of the file, whatever musica
+// holds later while the music plays, and the file is written.
+bool salva_scelta_musica(Contesto& ctx);
+
 // Puts the six values into the state (the card scale as a factor).
 void impostazioni_in_stato(Contesto& ctx, const Impostazioni& v);
 

@@ -46,6 +46,18 @@ QPixmap led() {
   return p;
 }
 
+// A help, rules or about panel: read-only text over the table.
+QTextEdit* pannello_di_testo() {
+  auto* t = new QTextEdit;
+  t->setReadOnly(true);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont carattere("DejaVu Sans");
+  carattere.setPointSizeF(9.6);
+  t->setFont(carattere);
+  return t;
+}
+
 }  // namespace
 
 FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini) : immagini_(immagini), superficie_(immagini) {
@@ -77,10 +89,11 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(partita, "Se nza carte iniziali sul tavolo", VoceMenu::tipogioco2);
   voce_spuntabile(partita, "Partita a 11 punti", VoceMenu::score1);
   voce_spuntabile(partita, "Partita a 21 punti", VoceMenu::score2);
-  menuBar()->addAction("&Regole");
-  QMenu* musica = menuBar()->addMenu("&Musica");
-  musica->addAction("Nessuna");
-  musica->addAction("MODO SEQUENZIALE");
+  voci_[VoceMenu::istruzioni] = menuBar()->addAction("&Regole");
+  // Not an exclusive group: in sequence mode a song is marked as well.
+  musica_ = menuBar()->addMenu("&Musica");
+  voce_spuntabile(musica_, "Nessuna", VoceMenu::nomusic);
+  voce_spuntabile(musica_, "MODO SEQUENZIALE", VoceMenu::all);
   QMenu* opzioni = menuBar()->addMenu("&Opzioni");
   velocita_ = opzioni->addMenu(QString::fromUtf8("Velocità di gioco"));
   voci_[VoceMenu::game_rate] = velocita_->menuAction();
@@ -88,8 +101,8 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(velocita_, "media", VoceMenu::velocita2);
   voce_spuntabile(velocita_, "alta", VoceMenu::velocita3);
   voci_[VoceMenu::cancella_statistiche] = opzioni->addAction("Cancella le statistiche");
-  menuBar()->addAction("&Help");
-  menuBar()->addAction("&Info");
+  voci_[VoceMenu::help] = menuBar()->addAction("&Help");
+  voci_[VoceMenu::menu_about] = menuBar()->addAction("&Info");
   connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
     if (!domanda_si_no(testi::DOMANDA_ESCI)) return;
     superficie_.pulisci();
@@ -131,9 +144,16 @@ void FinestraTavolo::crea_controlli() {
   vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
   vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
   vuoto(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
-  vuoto(Controllo::txt_english, new QTextEdit, {400, 200});
-  vuoto(Controllo::txt_help, new QTextEdit, {197, 161});
-  vuoto(Controllo::text4, new QTextEdit, {249, 129});
+  vuoto(Controllo::txt_english, pannello_di_testo(), {400, 200});
+  vuoto(Controllo::txt_help, pannello_di_testo(), {197, 161});
+  vuoto(Controllo::text4, pannello_di_testo(), {249, 129});
+  // The rules scroll; the about box is white, centred and without a border.
+  auto* regole = static_cast<QTextEdit*>(controlli_[Controllo::txt_english]);
+  regole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* info = static_cast<QTextEdit*>(controlli_[Controllo::text4]);
+  info->setFrameShape(QFrame::NoFrame);
+  info->setStyleSheet("background: white;");
+  info->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   // The name box stays shown inside its panel.
   for (auto& [c, w] : controlli_)
     if (w->parentWidget() == panno_) w->hide();
@@ -260,6 +280,10 @@ void FinestraTavolo::colore(Controllo c, Colore sfondo) {
 void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {
   static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
       ->barre(top_rossa, top_verde, visibili);
+}
+
+void FinestraTavolo::in_primo_piano(Controllo c) {
+  controllo(c)->raise();
 }
 
 void FinestraTavolo::spunta(VoceMenu v, bool si) {

@@ -49,6 +49,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::string testo(Controllo c) const override;
   void colore(Controllo c, Colore sfondo) override;
   void barre_statistiche(int top_rossa, int top_verde, bool visibili) override;
+  void in_primo_piano(Controllo c) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;
@@ -58,6 +59,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
 
   QAction* voce(VoceMenu v) const;
   QWidget* controllo(Controllo c) const;
+  QMenu* menu_musica() const { return musica_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -77,6 +79,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::map<VoceMenu, QAction*> voci_;
   QMenu* velocita_ = nullptr;
   bool uscita_ = false;
+  QMenu* musica_ = nullptr;
 };
 
 }  // namespace cartavolo

@@ -5,6 +5,7 @@
 #include "table/disegno.h"
 #include "table/layout.h"
 #include "table/turno_umano.h"
+#include "ui/pannelli.h"
 
 namespace cartavolo {
 
@@ -12,13 +13,6 @@ namespace {
 
 bool dentro(const Rettangolo& r, double x, double y) {
   return x > r.left && x < r.left + r.width && y > r.top && y < r.top + r.height;
-}
-
-void nascondi_testi(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  f.visibile(Controllo::txt_english, false);
-  f.visibile(Controllo::text4, false);
-  f.visibile(Controllo::txt_help, false);
 }
 
 // The dealing-pair draw: the card at the position the draw has reached.
@@ -55,7 +49,7 @@ void pressione_tavolo(Contesto& ctx, double x, double y) {
 
 void Form_MouseDown(Contesto& ctx, double x, double y) {
   Stato& s = ctx.s;
-  nascondi_testi(ctx);
+  nascondi_pannelli(ctx);
   if (pressione_mazzo(ctx, x, y)) return;
   if (s.turno != 1 || s.blocco_scelta == 100) return;
   if (s.fase == "gioco1")

@@ -9,6 +9,8 @@
 #include "archivio_prova.h"
 #include "game/partita.h"
 #include "storage/formato_lvt.h"
+#include "ui/menu_opzioni.h"
+#include "ui/musica.h"
 
 namespace cartavolo {
 
@@ -209,22 +211,63 @@ TEST(Impostazioni, AMissingOrUnreadableFileGivesTheDefaults) {
   }
 }
 
-// What the user last chose in the music menu is kept, whatever plays now.
+// A player that plays whatever it is given, and a music menu that only keeps
+// its "MODO SEQUENZIALE" mark.
+struct LettoreMuto : LettoreMusica {
+  bool apri(const std::string&) override { return true; }
+  bool suona() override { return true; }
+  void chiudi() override {}
+};
+struct MenuMuto : MenuMusica {
+  void canzoni(const std::vector<std::string>&) override {}
+  void spunta_canzone(int, bool) override {}
+  void spunta_nessuna(bool) override {}
+  void spunta_sequenziale(bool si) override { sequenziale = si; }
+  bool sequenziale_spuntata() const override { return sequenziale; }
+  void abilita_sequenziale(bool) override {}
+  bool sequenziale = false;
+};
+
+// The music line keeps the user's last music command, whatever musica holds
+// while the music plays: a single song leaves musica at 0, the sequence counts
+// the song playing in it.
 TEST(Impostazioni, TheMusicLineKeepsTheLastMusicCommand) {
   ArchivioProva a;
+  std::filesystem::create_directory(a.programma.file("music"));
+  for (const char* brano : {"a.mid", "b.mid", "c.mid"})
+    a.programma.scrivi(std::string("music/") + brano, std::string(100, 'M'));
   a.programma.scrivi(FILE_IMPOSTAZIONI, " 20 \r\n 3 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
-  Set_Read(a.ctx);
-  a.ctx.s.musica = 0;  // a single song has ended
-  a.ctx.s.velocita = 30;
-  ASSERT_TRUE(Set_Write(a.ctx));
-  EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI),
-            " 30 \r\n 3 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
+  LettoreMuto lettore;
+  MenuMuto menu;
+  Musica musica(a.ctx, lettore, menu);
+  musica.scrivi_impostazioni = [&a] { salva_scelta_musica(a.ctx); };
+  musica.riempi_menu(a.programma.file("music"));
+  auto riga_musica = [&a] {
+    const std::string file = a.programma.leggi(FILE_IMPOSTAZIONI);
+    const std::size_t inizio = file.find("\r\n") + 2;
+    return file.substr(inizio, file.find("\r\n", inizio) - inizio);
+  };
 
-  a.ctx.s.scelta_musica = 101;  // "MODO SEQUENZIALE", now at its third song
-  a.ctx.s.musica = 3;
-  ASSERT_TRUE(Set_Write(a.ctx));
+  Set_Read(a.ctx);
+  musica.avvia();
+  ASSERT_EQ(a.ctx.s.musica, 0);
+  velocita_gioco_Click(a.ctx, 3);
+  EXPECT_EQ(riga_musica(), " 3 ");
+
+  musica.all_Click();
+  EXPECT_EQ(riga_musica(), " 101 ");
+  lettore.al_termine(FINE_NATURALE);
+  lettore.al_termine(FINE_NATURALE);
+  ASSERT_EQ(a.ctx.s.musica, 3);  // the third song of the sequence plays
+  menu_score_Click(a.ctx, 2);
+  EXPECT_EQ(riga_musica(), " 101 ");
+
+  musica.canzoni_Click(2);
+  EXPECT_EQ(riga_musica(), " 2 ");
+  musica.nomusic_Click();
+  velocita_gioco_Click(a.ctx, 1);
   EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI),
-            " 30 \r\n 101 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
+            " 10 \r\n 0 \r\nPlayer\r\n 2 \r\n 0 \r\n 100 \r\n");
 }
 
 TEST(Impostazioni, ANameTheCodePageCannotHoldIsReportedAndNothingIsWritten) {

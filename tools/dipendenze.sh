@@ -5,6 +5,7 @@ set -euo pipefail
 PACCHETTI=(
   cmake g++ make pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
+  libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils
 )

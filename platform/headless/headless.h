@@ -95,6 +95,10 @@ class FinestraHeadless : public Finestra {
   void barre_statistiche(int top_rossa, int top_verde, bool visibili) override {
     barre = {top_rossa, top_verde, visibili};
   }
+  void in_primo_piano(Controllo c) override { controllo(c).primo_piano = ++primi_piani_; }
+  // When the control was last brought to the front (0 for never): of two
+  // controls the one with the higher number lies above.
+  int primo_piano(Controllo c) const { return controllo(c).primo_piano; }
 
   void spunta(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].spuntata = si; }
   void abilita(VoceMenu v, bool si) override { menu_[static_cast<int>(v)].abilitata = si; }
@@ -133,6 +137,7 @@ class FinestraHeadless : public Finestra {
     bool visibile = false;
     std::string testo;
     Colore colore = 0;
+    int primo_piano = 0;
   };
   struct StatoVoce {
     bool spuntata = false;
@@ -142,6 +147,7 @@ class FinestraHeadless : public Finestra {
   const StatoControllo& controllo(Controllo c) const { return controlli_[static_cast<int>(c)]; }
 
   double larghezza_, altezza_;
+  int primi_piani_ = 0;
   std::array<StatoControllo, NUM_CONTROLLI> controlli_;
   std::array<StatoVoce, static_cast<int>(VoceMenu::game_rate) + 1> menu_;
 };

@@ -1147,7 +1147,8 @@ def dorsi():
 def avviso():
     w, h = 571, 323
     out = [rect(2.5, 2.5, w - 5, h - 5, "#000000", rx=18, stroke=VERDE, stroke_width=5),
-           text(w / 2, 52, "Cartavolo", 36, ORO, SERIF, "bold")]
+           # Low on the panel: the statistics buttons stand across its top.
+           text(w / 2, 290, "Cartavolo", 36, ORO, SERIF, "bold")]
     return svg(w, h, "".join(out))
 
 

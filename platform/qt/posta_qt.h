@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hands a call from any thread to the game's thread, to run from its event
+// loop, so that it also runs inside the game's waits.
+#pragma once
+
+#include <functional>
+
+namespace cartavolo {
+
+void posta_qt(std::function<void()> chiamata);
+
+}  // namespace cartavolo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sound through SDL2_mixer: the songs through FluidSynth with a General MIDI
+// soundfont, the card sound on a channel of its own. Without an audio device,
+// a soundfont or the card sound the game stays silent and goes on.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/suoni.h"
+
+namespace cartavolo {
+
+class AudioSdl : public Suoni, public LettoreMusica {
+ public:
+  // Hands a call to the game's thread, to run after the current event. May be
+  // called from the mixer's thread.
+  using Posta = std::function<void(std::function<void()>)>;
+
+  // `cartella` is the program's folder, which holds carta.wav. One instance
+  // at a time: the mixer is one for the whole process.
+  AudioSdl(const std::string& cartella, Posta posta);
+  ~AudioSdl() override;
+  AudioSdl(const AudioSdl&) = delete;
+  AudioSdl& operator=(const AudioSdl&) = delete;
+
+  // Whether an audio device is open.
+  bool attivo() const { return dispositivo_; }
+
+  void suona_carta() override;
+  bool apri(const std::string& file) override;
+  bool suona() override;
+  void chiudi() override;
+
+ private:
+  static void SDLCALL fine_musica();
+  void ferma();
+  void fallita(const std::string& cosa);
+
+  Posta posta_;
+  bool sdl_ = false;
+  bool dispositivo_ = false;
+  Mix_Chunk* carta_ = nullptr;
+  Mix_Music* brano_ = nullptr;
+  // Every stop or play the program makes moves it on: a completion that
+  // carries an older number was a stop, or was overtaken, and is no end.
+  std::atomic<unsigned> generazione_{0};
+  // Calls posted to the game's thread check it before they touch this object.
+  std::shared_ptr<int> vivo_ = std::make_shared<int>(0);
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/pannelli.h"
+
+#include "model/contesto.h"
+#include "ui/testi_pannelli.h"
+
+namespace cartavolo {
+
+namespace {
+
+// The window the design places are given for, in twips, and the twips of a
+// table unit at 96 dots per inch.
+constexpr double LARGHEZZA_PROGETTO = 15432;
+constexpr double ALTEZZA_PROGETTO = 12360;
+constexpr double TWIPS_PER_UNITA = 15;
+
+struct Posto {
+  Controllo controllo;
+  Rettangolo twips;
+  const char* testo;
+};
+
+const Posto PANNELLI[] = {
+    {Controllo::txt_help, {840, 960, 2952, 2412}, testi::AIUTO},
+    {Controllo::txt_english, {480, 720, 5400, 3360}, testi::REGOLE},
+    {Controllo::text4, {0, 0, 3735, 1935}, testi::INFO},
+};
+
+void mostra_o_nascondi(Finestra& f, Controllo c) {
+  f.visibile(c, !f.visibile(c));
+}
+
+}  // namespace
+
+void prepara_pannelli(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  const double per_x = f.larghezza_twips() / LARGHEZZA_PROGETTO / TWIPS_PER_UNITA;
+  const double per_y = f.altezza_twips() / ALTEZZA_PROGETTO / TWIPS_PER_UNITA;
+  for (const Posto& p : PANNELLI) {
+    f.testo(p.controllo, p.testo);
+    f.sposta(p.controllo, p.twips.left * per_x, p.twips.top * per_y);
+    f.dimensiona(p.controllo, p.twips.width * per_x, p.twips.height * per_y);
+    f.visibile(p.controllo, false);
+  }
+}
+
+void nascondi_pannelli(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::txt_english, false);
+  f.visibile(Controllo::text4, false);
+  f.visibile(Controllo::txt_help, false);
+}
+
+// Help is shown where it lies in the stacking: a control over it stays above.
+void help_Click(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::text4, false);
+  f.visibile(Controllo::txt_english, false);
+  mostra_o_nascondi(f, Controllo::txt_help);
+}
+
+void istruzioni_Click(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::text4, false);
+  f.visibile(Controllo::txt_help, false);
+  if (f.visibile(Controllo::txt_english)) {
+    f.visibile(Controllo::txt_english, false);
+    return;
+  }
+  f.visibile(Controllo::txt_english, true);
+  f.in_primo_piano(Controllo::txt_english);
+}
+
+void menu_about_Click(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::txt_help, false);
+  f.visibile(Controllo::txt_english, false);
+  if (f.visibile(Controllo::text4)) {
+    f.visibile(Controllo::text4, false);
+    return;
+  }
+  f.visibile(Controllo::text4, true);
+  f.in_primo_piano(Controllo::text4);
+}
+
+void TxtHelp_Click(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  f.visibile(Controllo::txt_help, false);
+  f.visibile(Controllo::txt_english, false);
+}
+
+void TxtEnglish_Click(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  mostra_o_nascondi(f, Controllo::txt_english);
+  f.in_primo_piano(Controllo::txt_english);
+}
+
+void Text4_Click(Contesto& ctx) {
+  ctx.p.finestra.visibile(Controllo::text4, false);
+}
+
+}  // namespace cartavolo
