@@ -100,10 +100,7 @@ TEST(MenuOpzioni, PartitaItemsAfterTheFirstPartnerConfirmation) {
             " 20 \r\n 0 \r\nPlayer\r\n 2 \r\n 0 \r\n 100 \r\n");
   // The first match was recorded by "Nuova Partita".
   EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE),
-            "\"Player-Maria\xA3"
-            "0\xA3"
-            "0" +
-                std::string(20, ' ') + "\"\r\n");
+            "\"Player-Maria\2430\2430" + std::string(20, ' ') + "\"\r\n");
 }
 
 }  // namespace

@@ -16,16 +16,10 @@
 namespace cartavolo {
 namespace {
 
-const std::string RECORD_VECCHIO =
-    "\"Player-Maria\xA3"
-    "11\xA3"
-    "7" +
-    std::string(19, ' ') + "\"\r\n";
-const std::string RECORD_NUOVO =
-    "\"Player-Maria\xA3"
-    "3\xA3"
-    "11" +
-    std::string(19, ' ') + "\"\r\n";
+// In the file bytes below, "\243" is "£" in Windows-1252 (byte A3).
+
+const std::string RECORD_VECCHIO = "\"Player-Maria\24311\2437" + std::string(19, ' ') + "\"\r\n";
+const std::string RECORD_NUOVO = "\"Player-Maria\2433\24311" + std::string(19, ' ') + "\"\r\n";
 
 bool inizia_con(const std::string& testo, const std::string& inizio) {
   return testo.compare(0, inizio.size(), inizio) == 0;

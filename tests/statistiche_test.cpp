@@ -13,6 +13,8 @@
 namespace cartavolo {
 namespace {
 
+// In the file bytes below, "\243" is "£" in Windows-1252 (byte A3).
+
 // A record line as the file holds it: the field quoted, then CR LF.
 std::string riga(const std::string& campo) {
   std::string c = campo;
@@ -32,11 +34,7 @@ TEST(Statistiche, TheRecordOfAClosedMatchByteForByte) {
   s.punti_coppia1 = 11;
   s.punti_coppia2 = 7;
   ASSERT_TRUE(registrazione_partita(a.ctx));
-  const std::string primo =
-      "\"Player-Maria\xA3"
-      "11\xA3"
-      "7" +
-      std::string(19, ' ') + "\"\r\n";
+  const std::string primo = "\"Player-Maria\24311\2437" + std::string(19, ' ') + "\"\r\n";
   ASSERT_EQ(primo.size(), 40u);
   EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE), primo);
 
@@ -45,11 +43,8 @@ TEST(Statistiche, TheRecordOfAClosedMatchByteForByte) {
   s.punti_coppia1 = 121;
   s.punti_coppia2 = 100;
   ASSERT_TRUE(registrazione_partita(a.ctx));
-  EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE), primo +
-                                                     "\"Zo\xEB-Lu-Carlo\xA3"
-                                                     "121\xA3"
-                                                     "100" +
-                                                     std::string(16, ' ') + "\"\r\n");
+  EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE),
+            primo + "\"Zo\xEB-Lu-Carlo\243121\243100" + std::string(16, ' ') + "\"\r\n");
   s.nomi_coppia[1] = std::string(40, 'x');
   EXPECT_EQ(registrazione_prepara_stringa(s), std::string(36, 'x'));
   EXPECT_TRUE(a.ph.finestra.messaggi.empty());
@@ -71,26 +66,16 @@ TEST(Statistiche, ARecordIsNeverGluedToADamagedLine) {
   struct Caso {
     std::string danneggiata, giunta;
   };
-  const Caso casi[] = {{"\"Player-Maria\xA3"
-                        "11\xA3",
-                        "\r\n"},
-                       {"\"Player-Maria\r", "\n"}};
+  const Caso casi[] = {{"\"Player-Maria\24311\243", "\r\n"}, {"\"Player-Maria\r", "\n"}};
   for (const Caso& c : casi) {
     ArchivioProva a;
-    const std::string prima = riga(
-                                  "Player-Maria\xA3"
-                                  "3\xA3"
-                                  "11") +
-                              c.danneggiata;
+    const std::string prima = riga("Player-Maria\2433\24311") + c.danneggiata;
     a.programma.scrivi(FILE_STATISTICHE, prima);
     a.ctx.s.nomi_coppia[1] = "Player-Maria";
     a.ctx.s.punti_coppia1 = 11;
     ASSERT_TRUE(registrazione_partita(a.ctx));
     const std::string byte = a.programma.leggi(FILE_STATISTICHE);
-    EXPECT_EQ(byte, prima + c.giunta +
-                        riga("Player-Maria\xA3"
-                             "11\xA3"
-                             "0"));
+    EXPECT_EQ(byte, prima + c.giunta + riga("Player-Maria\24311\2430"));
     const Conteggio n = conta(byte, "Player-Maria");
     EXPECT_EQ(n.vittorie, 1);
     EXPECT_EQ(n.altre, 1);
@@ -104,58 +89,21 @@ TEST(Statistiche, ParsingARecordField) {
     long long uno = 0, due = 0;
   };
   const Caso casi[] = {
-      {"Player-Maria\xA3"
-       "11\xA3"
-       "7" +
-           std::string(19, ' '),
-       true, 11, 7},
-      {"Player-Maria\xA3"
-       "7\xA3"
-       "11",
-       true, 7, 11},
-      {"A\xA3"
-       "121\xA3"
-       "100   ",
-       true, 121, 100},  // read whole, not as 12 and 10
-      {"\xA3"
-       "1\xA3"
-       "2",
-       true, 1, 2},  // an empty label, for nobody
+      {"Player-Maria\24311\2437" + std::string(19, ' '), true, 11, 7},
+      {"Player-Maria\2437\24311", true, 7, 11},
+      {"A\243121\243100   ", true, 121, 100},  // read whole, not as 12 and 10
+      {"\2431\2432", true, 1, 2},              // an empty label, for nobody
       {"Player-Maria 11 7", false},
-      {"Player-Maria\xA3"
-       "11",
-       false},
-      {"A\xA3"
-       "1x\xA3"
-       "2",
-       false},
-      {"A\xA3\xA3"
-       "2",
-       false},
-      {"A\xA3"
-       "1\xA3",
-       false},
-      {"A\xA3"
-       "1\xA3"
-       "2x",
-       false},
-      {"A\xA3"
-       "1\xA3"
-       "2 x",
-       false},
-      {"A\xA3"
-       "1\xA3 2",
-       false},
-      {"A\xA3-1\xA3"
-       "2",
-       false},
-      {"A\xA3+1\xA3"
-       "2",
-       false},
-      {"A\xA3"
-       "1234567890\xA3"
-       "1",
-       false},
+      {"Player-Maria\24311", false},
+      {"A\2431x\2432", false},
+      {"A\243\2432", false},
+      {"A\2431\243", false},
+      {"A\2431\2432x", false},
+      {"A\2431\2432 x", false},
+      {"A\2431\243 2", false},
+      {"A\243-1\2432", false},
+      {"A\243+1\2432", false},
+      {"A\2431234567890\2431", false},
       {"", false},
   };
   for (const Caso& c : casi) {
@@ -172,50 +120,18 @@ TEST(Statistiche, ParsingARecordField) {
 TEST(Statistiche, CountingAFileWithBadLinesAmongTheRecords) {
   std::string spazzatura;
   for (int i = 1; i < 300; ++i) spazzatura += static_cast<char>(i * 31 % 256);
-  const std::string file = riga(
-                               "Player-Maria\xA3"
-                               "11\xA3"
-                               "7") +  // won
-                           riga(
-                               "Player-Maria\xA3"
-                               "7\xA3"
-                               "11") +  // lost
+  const std::string file = riga("Player-Maria\24311\2437") +  // won
+                           riga("Player-Maria\2437\24311") +  // lost
                            "Player-Maria no pound sign\r\n" +
-                           riga(
-                               "Player-Maria\xA3"
-                               "11\xA3"
-                               "11") +  // equal
-                           "\"Player-Maria\xA3"
-                           "11\r\n" +  // one pound sign
-                           spazzatura +
-                           "\r\n" +
-                           riga(
-                               "Player-Maria\xA3"
-                               "0\xA3"
-                               "0") +  // unfinished
-                           "\r\n" +    // empty
-                           "\"Player-Maria\xA3" +
-                           std::string(10 << 20, '1') +
-                           "\xA3"
-                           "0\"\r\n" +
-                           "\"Player-Maria\xA3"
-                           "11\xA3"
-                           "2\r\n" +  // no closing quote
-                           riga(
-                               "Player-Maria\xA3"
-                               "121\xA3"
-                               "100") +  // won
-                           riga(
-                               "Anna-Maria\xA3"
-                               "11\xA3"
-                               "0") +
-                           riga(
-                               "Player-Matteo\xA3"
-                               "11\xA3"
-                               "0") +
-                           "Player-Maria\xA3"
-                           "11\xA3"
-                           "3";  // unquoted, no line end: still a record
+                           riga("Player-Maria\24311\24311") +                      // equal
+                           "\"Player-Maria\24311\r\n" +                            // one pound sign
+                           spazzatura + "\r\n" + riga("Player-Maria\2430\2430") +  // unfinished
+                           "\r\n" +                                                // empty
+                           "\"Player-Maria\243" + std::string(10 << 20, '1') + "\2430\"\r\n" +
+                           "\"Player-Maria\24311\2432\r\n" +     // no closing quote
+                           riga("Player-Maria\243121\243100") +  // won
+                           riga("Anna-Maria\24311\2430") + riga("Player-Matteo\24311\2430") +
+                           "Player-Maria\24311\2433";  // unquoted, no line end: still a record
   const Conteggio player = conta(file, "Player-Maria");
   EXPECT_EQ(player.vittorie, 3);
   EXPECT_EQ(player.altre, 3);
@@ -250,24 +166,10 @@ TEST(Grafico, TextAndBarTops) {
 class BottoniStatistiche : public ::testing::Test {
  protected:
   void SetUp() override {
-    a.programma.scrivi(FILE_STATISTICHE, riga("Player-Matteo\xA3"
-                                              "11\xA3"
-                                              "7") +
-                                             riga("Player-Matteo\xA3"
-                                                  "11\xA3"
-                                                  "9") +
-                                             riga("Player-Matteo\xA3"
-                                                  "3\xA3"
-                                                  "11") +
-                                             riga("Player-Matteo\xA3"
-                                                  "11\xA3"
-                                                  "0") +
-                                             riga("Anna-Matteo\xA3"
-                                                  "2\xA3"
-                                                  "11") +
-                                             riga("An-na-Carlo\xA3"
-                                                  "11\xA3"
-                                                  "2"));
+    a.programma.scrivi(FILE_STATISTICHE,
+                       riga("Player-Matteo\24311\2437") + riga("Player-Matteo\24311\2439") +
+                           riga("Player-Matteo\2433\24311") + riga("Player-Matteo\24311\2430") +
+                           riga("Anna-Matteo\2432\24311") + riga("An-na-Carlo\24311\2432"));
     f.testo(Controllo::text5, "Player");
     for (Controllo c : {Controllo::adv, Controllo::pl_adv, Controllo::txt_english})
       f.visibile(c, true);

@@ -23,6 +23,8 @@
 namespace cartavolo {
 namespace {
 
+// In the file bytes below, "\243" is "£" in Windows-1252 (byte A3).
+
 const QColor SFONDO = QColor::fromRgb(colori::riquadro_grafico);
 const QColor ROSSO = QColor::fromRgb(colori::barra_vittorie);
 const QColor VERDE = QColor::fromRgb(colori::barra_altre);
@@ -111,11 +113,7 @@ TEST_F(MenuStatistiche, MenuItemsReachTheirHandlers) {
   EXPECT_EQ(cartella.leggi(FILE_IMPOSTAZIONI), " 30 \r\n 0 \r\nPlayer\r\n 2 \r\n 2 \r\n 100 \r\n");
   EXPECT_EQ(finestra->voce(VoceMenu::cancella_statistiche)->text(), "Cancella le statistiche");
 
-  const std::string record =
-      "\"Player-Maria\xA3"
-      "11\xA3"
-      "7" +
-      std::string(19, ' ') + "\"\r\n";
+  const std::string record = "\"Player-Maria\24311\2437" + std::string(19, ' ') + "\"\r\n";
   cartella.scrivi(FILE_STATISTICHE, record);
   QAction* cancella = finestra->voce(VoceMenu::cancella_statistiche);
   rispondi(QMessageBox::No);
@@ -129,11 +127,7 @@ TEST_F(MenuStatistiche, MenuItemsReachTheirHandlers) {
 }
 
 TEST_F(MenuStatistiche, StatisticsButtonsShowTheChartAndTheHint) {
-  cartella.scrivi(FILE_STATISTICHE,
-                  "\"Player-Maria\xA3"
-                  "11\xA3"
-                  "7" +
-                      std::string(19, ' ') + "\"\r\n");
+  cartella.scrivi(FILE_STATISTICHE, "\"Player-Maria\24311\2437" + std::string(19, ' ') + "\"\r\n");
   finestra->testo(Controllo::text5, "Player");
   auto* maria = static_cast<QPushButton*>(finestra->controllo(Controllo::cmd_stat2));
   maria->click();
