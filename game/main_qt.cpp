@@ -20,6 +20,7 @@
 #include "table/finestra_tavolo_qt.h"
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
+#include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "ui/menu_musica_qt.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
   collega_pannello(finestra, ctx);
+  TastieraTavolo tastiera(finestra, ctx);
   StadiPartita stadi;
   stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
   stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };

@@ -63,4 +63,19 @@ inline constexpr char VAI_AL_CARTARO[] = "Vai alla scelta del Cartaro";
 // The dealing-pair draw after two cards of the same rank.
 inline constexpr char RIPETERE[] = "Ripetere";
 
+// What a screen reader hears of the table: its name, the turn, each play
+// and sweep, the last capture of a hand and the deck in the dealing-pair draw.
+inline constexpr char NOME_TAVOLO[] = "Tavolo";
+inline constexpr char NOME_MANO[] = "La tua mano";
+inline constexpr char NOME_CARTE_TAVOLO[] = "Carte sul tavolo";
+inline constexpr char NOME_MAZZO[] = "Mazzo";
+inline constexpr char TOCCA_A_TE[] = "Tocca a te";
+inline constexpr char TOCCA_A[] = "Tocca a ";
+inline constexpr char GIOCA[] = " gioca ";
+inline constexpr char E_PRENDE[] = " e prende ";
+inline constexpr char SCOPA[] = ". Scopa!";
+inline constexpr char PRENDE_IL_RESTO[] = " prende le carte rimaste: ";
+inline constexpr char SCEGLI_LA_PRESA[] = "Scegli le carte da prendere";
+inline constexpr char PESCA_DAL_MAZZO[] = "Premi Spazio per pescare dal mazzo";
+
 }  // namespace cartavolo::testi
