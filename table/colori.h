@@ -6,8 +6,8 @@
 
 namespace cartavolo::colori {
 
-constexpr Colore panno = 0x007000;          // the cloth, and every erase
-constexpr Colore segno_presa = 0xFF0000;    // capture mark frame
+constexpr Colore panno = 0x007000;        // the cloth, and every erase
+constexpr Colore segno_presa = 0xFF0000;  // capture mark frame
 // The keyboard's focus: a blue frame three units wide, unlike the thin red
 // mark, and inside it, so that a marked card can show both.
 constexpr Colore fuoco_tastiera = 0x0050FF;

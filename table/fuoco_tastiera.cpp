@@ -49,7 +49,7 @@ Rettangolo visibile_tavolo(const Stato& s, int c, int r) {
   Rettangolo p = layout::posto_griglia(s, c, r);
   for (int sotto = r + 1; sotto <= s.tavolo.righe(); ++sotto)
     if (s.tavolo(c, sotto) != 0) {
-      p.height = layout::posto_griglia(s, c, sotto).top - p.top;
+      p.height = std::min(p.height, layout::posto_griglia(s, c, sotto).top - p.top);
       break;
     }
   return p;

@@ -36,7 +36,8 @@ TastieraTavolo::~TastieraTavolo() {
 bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
   if (oggetto == pannello_ && e->type() == QEvent::Hide) {
     // The panel confirmed: the draw for the deal follows, played on the cloth.
-    prendi_fuoco();
+    // (The panel's own controls may not know yet that they are hidden.)
+    panno_->setFocus(Qt::OtherFocusReason);
   } else if (oggetto == panno_ && e->type() == QEvent::KeyPress) {
     return tasto(static_cast<QKeyEvent*>(e));
   } else if (oggetto == panno_ && e->type() == QEvent::FocusIn) {

@@ -11,6 +11,7 @@
 #include "model/contesto.h"
 #include "table/fuoco_tastiera.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace cartavolo {

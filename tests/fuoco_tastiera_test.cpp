@@ -184,7 +184,8 @@ TEST(FuocoTavolo, ASumMarkedWithSpaceInAnyOrderIsTaken) {
 
 TEST(FuocoTavolo, TabWrapsBothWaysAndSpaceTogglesTheMark) {
   Banco b(1);
-  b.tavolo({C(4), B(6), S(2)});
+  // An empty place between two cards of a column: the upper card shows whole.
+  b.tavolo({Posto{1, 1, C(4)}, Posto{2, 1, B(6)}, Posto{1, 3, S(2)}});
   b.s.fase = "verifica";
   FuocoTastiera f;
   f.tasto(b.ctx, Tasto::tab_indietro);
@@ -197,7 +198,10 @@ TEST(FuocoTavolo, TabWrapsBothWaysAndSpaceTogglesTheMark) {
   EXPECT_EQ(segnate(b), std::set<int>{S(2)});
   f.tasto(b.ctx, Tasto::spazio);
   EXPECT_TRUE(segnate(b).empty());
-  EXPECT_EQ(b.s.segni, 2);
+  f.tasto(b.ctx, Tasto::tab);
+  f.tasto(b.ctx, Tasto::spazio);
+  EXPECT_EQ(segnate(b), std::set<int>{C(4)});
+  EXPECT_EQ(b.s.segni, 3);
 }
 
 // A table grown past its twelve places overlaps its rows: Space marks the

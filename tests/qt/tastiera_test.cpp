@@ -118,9 +118,12 @@ class TastieraTest : public ::testing::Test {
       } else if (s.fase == "verifica") {
         for (int id : presa_legale(s, s.carta_giocata))
           if (!selezionata(*ctx, id)) {
+            // Forwards and backwards by turns: Shift+Tab comes as Backtab.
+            const bool avanti = segni % 2 == 0;
             for (int i = 0; i < 40 && tastiera->fuoco().carta_a_fuoco(s) != id; ++i)
-              premi(i % 2 ? Qt::Key_Tab : Qt::Key_Backtab,
-                    i % 2 ? Qt::NoModifier : Qt::ShiftModifier);
+              premi(avanti ? Qt::Key_Tab : Qt::Key_Backtab,
+                    avanti ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_EQ(tastiera->fuoco().carta_a_fuoco(s), id);
             premi(Qt::Key_Space);
             ++segni;
             break;
