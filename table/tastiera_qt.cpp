@@ -27,6 +27,7 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
   panno_->installEventFilter(this);
   pannello_->installEventFilter(this);
   fuoco_.al_cambio = [this] { fuoco_cambiato(); };
+  notifica = [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); };
 }
 
 TastieraTavolo::~TastieraTavolo() {
@@ -79,12 +80,11 @@ void TastieraTavolo::prendi_fuoco() {
   panno_->setFocus(Qt::OtherFocusReason);
 }
 
-// Nobody listening, nothing to build: the cards' interfaces are made on demand.
 void TastieraTavolo::fuoco_cambiato() {
-  if (!QAccessible::isActive() || !panno_->hasFocus()) return;
+  if (!panno_->hasFocus()) return;
   if (QAccessibleInterface* carta = interfaccia_fuoco(*this)) {
     QAccessibleEvent e(carta, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    notifica(&e);
   }
 }
 
@@ -94,7 +94,7 @@ void TastieraTavolo::annuncia(const std::string& testo) {
   if (testo.empty()) return;
   annuncio_ = testo;
   QAccessibleEvent e(panno_, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&e);
+  notifica(&e);
 }
 
 void TastieraTavolo::turno(const Contesto& ctx) {
@@ -108,12 +108,11 @@ void TastieraTavolo::turno(const Contesto& ctx) {
 void TastieraTavolo::giocata(const Contesto& ctx, const EsitoMossa& esito) {
   if (avanti_) avanti_->giocata(ctx, esito);
   fuoco_.cancella_cornice(ctx_);
-  if (QAccessible::isActive())
-    for (bool tavolo : {false, true})
-      if (QAccessibleInterface* lista = interfaccia_lista(*this, tavolo)) {
-        QAccessibleEvent e(lista, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&e);
-      }
+  for (bool tavolo : {false, true})
+    if (QAccessibleInterface* lista = interfaccia_lista(*this, tavolo)) {
+      QAccessibleEvent e(lista, QAccessible::ObjectReorder);
+      notifica(&e);
+    }
   annuncia(annuncio_giocata(ctx.s, esito));
 }
 

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 #include "model/contesto.h"
 #include "table/fuoco_tastiera.h"
 
+class QAccessibleEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -38,6 +40,10 @@ class TastieraTavolo : public QObject, public OsservatoreMano {
   void turno(const Contesto& ctx) override;
 
   bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+  // Where the accessibility events go: to Qt, which passes them on to the
+  // screen reader's bridge while one listens (a test may read them here).
+  std::function<void(QAccessibleEvent*)> notifica;
 
  private:
   bool tasto(QKeyEvent* e);
