@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "model/testi.h"
+#include "platform/qt/tavolozza_qt.h"
 #include "table/colori.h"
 #include "table/finestra_tavolo_qt.h"
 #include "table/nome_giocatore.h"
@@ -46,23 +47,6 @@ QFont carattere(double punti, bool grassetto = false, int stretto = 82) {
   f.setStretch(stretto);
   f.setBold(grassetto);
   return f;
-}
-
-void colore_testo(QWidget* w, QColor c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
-  p.setColor(QPalette::ButtonText, c);
-  w->setPalette(p);
-}
-
-void colore_sfondo(QWidget* w, QColor c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Base, c);
-  p.setColor(QPalette::Button, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
 }
 
 // The system's colour of button text, which the names return to.
