@@ -20,6 +20,7 @@
 #include "players/turno_computer.h"
 #include "table/disegno.h"
 #include "table/finestra_tavolo_qt.h"
+#include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
@@ -194,6 +195,21 @@ TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
   s.turno = 2;
   premi(Qt::Key_Space);
   EXPECT_EQ(s.carta_giocata, 5);
+}
+
+// The players' names in the panel are reached with Tab, and Space or Enter
+// shows a profile as a click does.
+TEST_F(TastieraTest, APlayersNameInThePanelOpensItsProfileFromTheKeyboard) {
+  auto* pannello = static_cast<PannelloPartner*>(finestra->controllo(Controllo::partner));
+  int aperti = 0;
+  for (int i = 1; i <= 3; ++i) {
+    NomeGiocatore* nome = pannello->etichetta(i);
+    EXPECT_TRUE(nome->focusPolicy() & Qt::TabFocus);
+    nome->al_clic = [&aperti] { ++aperti; };
+    QTest::keyClick(nome, i == 2 ? Qt::Key_Return : Qt::Key_Space);
+    QTest::keyClick(nome, Qt::Key_A);
+  }
+  EXPECT_EQ(aperti, 3);
 }
 
 }  // namespace
