@@ -114,6 +114,7 @@ layout::Punto FuocoTastiera::punto_tavolo(const Stato& s, int id) {
 
 bool FuocoTastiera::tasto(Contesto& ctx, Tasto t, int cifra) {
   const Stato& s = ctx.s;
+  usata_ = true;
   switch (t) {
     case Tasto::sinistra:
     case Tasto::destra:
@@ -226,6 +227,18 @@ void FuocoTastiera::cancella_cornice(Contesto& ctx) {
     ridipingi_carta_tavolo(ctx, cornice_id_);
   cornice_ = Cornice::nessuna;
   cornice_id_ = 0;
+}
+
+void FuocoTastiera::mostra(Contesto& ctx) {
+  const Stato& s = ctx.s;
+  if (!usata_ || cornice_ != Cornice::nessuna) return;
+  if (!sceglie_carta(s) && !attende_segni(s)) return;
+  if (attende_segni(s)) {
+    const std::vector<int> ids = carte_tavolo(s);
+    carta_ = ids.empty() ? 0 : ids.front();
+  }
+  dipingi_cornice(ctx);
+  if (al_cambio) al_cambio();
 }
 
 void FuocoTastiera::ricomincia() {

@@ -53,6 +53,10 @@ class FuocoTastiera {
   void cancella_cornice(Contesto& ctx);
   // A new hand: the focus starts again at its first card.
   void ricomincia();
+  // Once the keys have played, the frame shows by itself whenever they can act:
+  // on the hand at the human's turn, on the table's first card when a capture
+  // is owed. The mouse alone never brings it up.
+  void mostra(Contesto& ctx);
 
   // The focus moved to another card (for the accessibility layer).
   std::function<void()> al_cambio;
@@ -68,6 +72,7 @@ class FuocoTastiera {
   int carta_ = 0;
   Cornice cornice_ = Cornice::nessuna;
   int cornice_id_ = 0;  // the slot or the table card framed
+  bool usata_ = false;
 };
 
 }  // namespace cartavolo

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "table/accessibile_qt.h"
@@ -40,7 +41,11 @@ bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
     // (The panel's own controls may not know yet that they are hidden.)
     panno_->setFocus(Qt::OtherFocusReason);
   } else if (oggetto == panno_ && e->type() == QEvent::KeyPress) {
-    return tasto(static_cast<QKeyEvent*>(e));
+    if (!tasto(static_cast<QKeyEvent*>(e))) return false;
+    // A card played with a capture owed: the check begins once this handler
+    // has returned, and the frame then moves to the table.
+    mostra_dopo();
+    return true;
   } else if (oggetto == panno_ && e->type() == QEvent::FocusIn) {
     fuoco_cambiato();
   }
@@ -103,6 +108,13 @@ void TastieraTavolo::turno(const Contesto& ctx) {
   if (ctx.s.turno != 1) return;
   prendi_fuoco();
   fuoco_cambiato();
+  mostra_dopo();
+}
+
+// Served by the wait that follows (the human's wait for a card, or the
+// capture check); the frame's own guards say whether it is its moment.
+void TastieraTavolo::mostra_dopo() {
+  QTimer::singleShot(0, this, [this] { fuoco_.mostra(ctx_); });
 }
 
 void TastieraTavolo::giocata(const Contesto& ctx, const EsitoMossa& esito) {

@@ -48,6 +48,7 @@ class TastieraTavolo : public QObject, public OsservatoreMano {
  private:
   bool tasto(QKeyEvent* e);
   void prendi_fuoco();
+  void mostra_dopo();
   void annuncia(const std::string& testo);
   void fuoco_cambiato();
 

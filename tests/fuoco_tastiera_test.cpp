@@ -222,6 +222,34 @@ TEST(FuocoTavolo, OnAGrownTableSpaceMarksTheFocusedCard) {
   EXPECT_EQ(segnate(b), (std::set<int>{1, 5, 9, 21}));
 }
 
+TEST(FuocoMostra, TheFrameComesByItselfOnlyOnceTheKeysHavePlayed) {
+  Banco b(1);
+  b.mano(1, {D(1), D(2), D(3)}).tavolo({Posto{3, 1, C(4)}, Posto{1, 2, B(2)}});
+  b.s.carte_in_mano = 3;
+  FuocoTastiera f;
+  f.mostra(in_scelta(b).ctx);
+  EXPECT_TRUE(b.superficie.contorni.empty());  // the mouse alone: no frame
+  f.tasto(b.ctx, Tasto::destra);
+  f.tasto(b.ctx, Tasto::invio);  // D(2) played: the strip painted again, frame gone
+  EXPECT_EQ(b.s.carta_giocata, D(2));
+  // The check begins: the frame goes to the table's first card, once.
+  b.s.fase = "verifica";
+  b.s.blocco_scelta = 0;
+  int cambi = 0;
+  f.al_cambio = [&cambi] { ++cambi; };
+  b.superficie.dimentica();
+  f.mostra(b.ctx);
+  f.mostra(b.ctx);
+  EXPECT_EQ(f.carta_a_fuoco(b.s), C(4));
+  EXPECT_EQ(cambi, 1);
+  EXPECT_EQ(b.superficie.contorni.size(), 3u);
+  // The next turn: back on the hand, the card right of the one played.
+  b.s.fase = "gioco1";
+  f.cancella_cornice(b.ctx);
+  f.mostra(b.ctx);
+  EXPECT_EQ(f.carta_a_fuoco(b.s), D(3));
+}
+
 TEST(FuocoMazzo, SpaceDrawsFromTheDeck) {
   Banco b(2);
   for (int i = 1; i <= NUM_CARTE; ++i) b.s.carte_mescolate[i] = NUM_CARTE + 1 - i;
