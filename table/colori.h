@@ -6,15 +6,16 @@
 
 namespace cartavolo::colori {
 
-constexpr Colore panno = 0x007000;        // the cloth, and every erase
-constexpr Colore segno_presa = 0xFF0000;  // capture mark frame
-// The keyboard's focus: a blue frame three units wide, unlike the thin red
-// mark, and inside it, so that a marked card can show both.
-constexpr Colore fuoco_tastiera = 0x0050FF;
+constexpr Colore panno = 0x007000;          // the cloth, and every erase
+constexpr Colore segno_presa = 0xFF0000;    // capture mark frame
 constexpr Colore nome = 0xFF0F00;           // player names
 constexpr Colore nome_di_turno = 0xFFFFFF;  // seat to play, partner-draw highlight
 constexpr Colore giallo = 0xFFFF00;         // the label that wins the deal
 constexpr Colore bianco = 0xFFFFFF;
+
+// The keyboard's focus: a blue frame three units wide, unlike the thin red
+// capture mark, and inside it, so that a marked card can show both.
+constexpr Colore fuoco_tastiera = 0x0050FF;
 
 // The name and partner panel and its companions.
 constexpr Colore pannello = 0x808000;      // the panel, its labels and options

@@ -113,7 +113,8 @@ layout::Punto FuocoTastiera::punto_tavolo(const Stato& s, int id) {
 }
 
 bool FuocoTastiera::tasto(Contesto& ctx, Tasto t, int cifra) {
-  const Stato& s = ctx.s;
+  const bool tab = t == Tasto::tab || t == Tasto::tab_indietro;
+  if (tab && !attende_segni(ctx.s)) return false;
   usata_ = true;
   switch (t) {
     case Tasto::sinistra:
@@ -123,7 +124,6 @@ bool FuocoTastiera::tasto(Contesto& ctx, Tasto t, int cifra) {
       return true;
     case Tasto::tab:
     case Tasto::tab_indietro:
-      if (!attende_segni(s)) return false;
       muovi_tavolo(ctx, t == Tasto::tab);
       return true;
     case Tasto::invio:
@@ -201,7 +201,7 @@ void FuocoTastiera::premi(Contesto& ctx) {
 
 void FuocoTastiera::dipingi_cornice(Contesto& ctx) {
   cancella_cornice(ctx);
-  Stato& s = ctx.s;
+  const Stato& s = ctx.s;
   Superficie& sup = ctx.p.superficie;
   if (sceglie_carta(s) && slot(s) != 0) {
     cornice_ = Cornice::mano;
