@@ -256,11 +256,16 @@ AccessibilePanno* interfaccia_panno(TastieraTavolo& t) {
 
 }  // namespace
 
-void installa_accessibilita() {
+void collega_accessibilita(QWidget* panno) {
   static bool fatto = false;
-  if (fatto) return;
+  if (!fatto) QAccessible::installFactory(fabbrica);
   fatto = true;
-  QAccessible::installFactory(fabbrica);
+  scollega_accessibilita(panno);
+}
+
+void scollega_accessibilita(QWidget* panno) {
+  if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(panno))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
 QAccessibleInterface* interfaccia_fuoco(TastieraTavolo& t) {

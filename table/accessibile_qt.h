@@ -7,14 +7,18 @@
 #pragma once
 
 class QAccessibleInterface;
+class QWidget;
 
 namespace cartavolo {
 
 class TastieraTavolo;
 
-// Makes Qt build the cloth's interface from TastieraTavolo's game; called
-// once, before anything asks for the cloth's interface.
-void installa_accessibilita();
+// Makes Qt build the cloth's interface from the TastieraTavolo it carries.
+// An interface Qt made for the cloth before (a screen reader may ask while
+// the window is built) is dropped, so that the next question gets the table's.
+void collega_accessibilita(QWidget* panno);
+// The cloth's interface goes with the TastieraTavolo it reads.
+void scollega_accessibilita(QWidget* panno);
 
 // The interface of the focused card, or null; for focus events.
 QAccessibleInterface* interfaccia_fuoco(TastieraTavolo& t);

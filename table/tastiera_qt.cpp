@@ -20,7 +20,6 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
       panno_(finestra.centralWidget()),
       pannello_(finestra.controllo(Controllo::partner)),
       avanti_(ctx.osservatore) {
-  installa_accessibilita();
   ctx.osservatore = this;
   // Clicked or tabbed to, the cloth takes the keys; it shows a card's frame,
   // not the toolkit's focus rectangle.
@@ -29,9 +28,11 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
   pannello_->installEventFilter(this);
   fuoco_.al_cambio = [this] { fuoco_cambiato(); };
   notifica = [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); };
+  collega_accessibilita(panno_);
 }
 
 TastieraTavolo::~TastieraTavolo() {
+  scollega_accessibilita(panno_);
   if (ctx_.osservatore == this) ctx_.osservatore = avanti_;
 }
 

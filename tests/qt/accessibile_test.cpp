@@ -54,6 +54,8 @@ class AccessibileTest : public ::testing::Test {
     finestra = std::make_unique<FinestraTavolo>(immagini);
     ctx = std::make_unique<Contesto>(
         Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+    // Qt may have made the cloth an interface of its own already.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(panno()), nullptr);
     tastiera = std::make_unique<TastieraTavolo>(*finestra, *ctx);
     eventi.clear();
     tastiera->notifica = registra;
