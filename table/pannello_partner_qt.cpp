@@ -201,6 +201,10 @@ PannelloPartner::PannelloPartner(QWidget* genitore) : QWidget(genitore) {
     });
   }
   opzione(1)->setText(QString::fromUtf8(testi::SCELTA_CASUALE));
+  // The players' buttons show no text (their names are labels beside them):
+  // a screen reader still says whom each one chooses.
+  const char* giocatori[] = {testi::MATTEO, testi::MARIA, testi::CARLO};
+  for (int i = 2; i <= 4; ++i) opzione(i)->setAccessibleName(QString::fromUtf8(giocatori[i - 2]));
   opzione(1)->setToolTip(QString::fromUtf8(testi::SUGGERIMENTO_CASUALE));
   colore_testo(opzione(1), qcolore(colori::giallo));
 

@@ -4,9 +4,11 @@
 // for the capture. Keys pressed at every other moment change nothing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -210,6 +212,9 @@ TEST_F(TastieraTest, APlayersNameInThePanelOpensItsProfileFromTheKeyboard) {
     QTest::keyClick(nome, Qt::Key_A);
   }
   EXPECT_EQ(aperti, 3);
+  // The players' option buttons carry no text but are named for a screen reader.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pannello->opzione(3))->text(QAccessible::Name),
+            "Maria");
 }
 
 }  // namespace
