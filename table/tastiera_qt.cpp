@@ -41,6 +41,10 @@ bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
     // The panel confirmed: the draw for the deal follows, played on the cloth.
     // (The panel's own controls may not know yet that they are hidden.)
     panno_->setFocus(Qt::OtherFocusReason);
+    // The name's hints go when the pointer crosses the panel; a player who
+    // never moved the mouse would keep them over the table all match.
+    finestra_.visibile(Controllo::adv, false);
+    finestra_.visibile(Controllo::pl_adv, false);
   } else if (oggetto == panno_ && e->type() == QEvent::KeyPress) {
     if (!tasto(static_cast<QKeyEvent*>(e))) return false;
     // A card played with a capture owed: the check begins once this handler

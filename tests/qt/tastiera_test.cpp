@@ -181,11 +181,13 @@ TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
   QWidget* nome = finestra->controllo(Controllo::text5);
   pannello->show();
   nome->setFocus();
+  finestra->visibile(Controllo::pl_adv, true);  // the name box's hint, as its focus shows it
   ctx->s.turno = 1;
   tastiera->turno(*ctx);
   EXPECT_EQ(finestra->focusWidget(), nome);
   pannello->hide();
   EXPECT_EQ(finestra->focusWidget(), panno());
+  EXPECT_FALSE(finestra->visibile(Controllo::pl_adv));
   Stato& s = ctx->s;
   s.larghezza_carta = 80;
   s.altezza_carta = 140;
