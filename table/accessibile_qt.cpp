@@ -3,8 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <array>
-#include <memory>
+#include <vector>
 
 #include "model/nomi_carte.h"
 #include "model/testi.h"
