@@ -151,6 +151,9 @@ void FinestraTavolo::crea_controlli() {
   // The rules scroll; the about box is white, centred and without a border.
   auto* regole = static_cast<QTextEdit*>(controlli_[Controllo::txt_english]);
   regole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The help runs on into the keyboard's keys, past its box.
+  auto* aiuto = static_cast<QTextEdit*>(controlli_[Controllo::txt_help]);
+  aiuto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* info = static_cast<QTextEdit*>(controlli_[Controllo::text4]);
   info->setFrameShape(QFrame::NoFrame);
   info->setStyleSheet("background: white;");
