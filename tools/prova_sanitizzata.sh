@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 lunga=0
 [ "${1:-}" = "--lunga" ] && lunga=1
 tools/dipendenze.sh
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARTAVOLO_SANITIZE=ON \
+# -O1 as the sanitizers advise, and line tables only: half the build time of -O2 -g.
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCARTAVOLO_SANITIZE=ON \
   -DCARTAVOLO_GUI=OFF -DCARTAVOLO_BENCH=OFF
 cmake --build build-san -j"$(nproc)"
 export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
