@@ -2,6 +2,7 @@
 // The game: the table window runs the start-up and the match loop, which waits
 // in the event loop whenever it waits for anything.
 #include <QApplication>
+#include <QStandardPaths>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -17,11 +18,14 @@
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
+#include "storage/impostazioni.h"
+#include "storage/statistiche.h"
 #include "table/finestra_tavolo_qt.h"
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 #include "ui/menu_musica_qt.h"
+#include "ui/menu_opzioni_qt.h"
 
 using namespace cartavolo;
 
@@ -40,20 +44,33 @@ int main(int argc, char** argv) {
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
-  Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale,
-                           cartella.toStdString()});
+  Contesto ctx(Piattaforma{
+      finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
+  collega_menu_opzioni(finestra, ctx);
   finestra.alla_pressione = [&ctx](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
   GiocatoreUmano umano;
   std::array<GiocatoreComputer, 3> computer;
   ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
-  collega_pannello(finestra, ctx);
+  // Enter with an accepted name rebuilds the pair labels and saves the settings.
+  collega_pannello(finestra, ctx, [&ctx] {
+    Leggi_Abbinamenti(ctx);
+    Set_Write(ctx);
+  });
   StadiPartita stadi;
+  // Start-up prepares the statistics labels, then reads the settings.
+  stadi.leggi = [](Contesto& c) {
+    Leggi_Abbinamenti(c);
+    Set_Read(c);
+  };
+  stadi.registra = [](Contesto& c) { registrazione_partita(c); };
   stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
   stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
+  comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 
   // The game runs here, below no handler of Qt's: every wait serves the events
   // itself, and whatever ends the game unwinds straight to this point.

@@ -8,6 +8,7 @@
 #include "model/contesto.h"
 #include "model/testi.h"
 #include "players/combinazioni.h"
+#include "storage/impostazioni.h"
 #include "table/colori.h"
 
 namespace cartavolo {
@@ -139,12 +140,7 @@ void annuncia_coppia(Contesto& ctx) {
 }  // namespace
 
 void impostazioni_predefinite(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.velocita = 20;
-  s.musica = 0;
-  s.tipo_partita = 1;
-  s.tipo_gioco = 0;
-  s.scala_carte = 1;
+  impostazioni_in_stato(ctx, Impostazioni{});
 }
 
 void avvio(Contesto& ctx, Stadi& stadi) {

@@ -91,6 +91,9 @@ struct Stato {
   int tipo_partita = 0;
   double velocita = 0;
   int musica = 0;
+  // The user's last music command (0, a song 1..17, 101): what the settings
+  // file keeps, while musica follows what plays.
+  int scelta_musica = 0;
   int turno = 0;
   int cartaio = 0;
   int giocate = 0;
@@ -110,6 +113,9 @@ struct Stato {
   std::string fase;
   int partner = 0;
   bool partner_confermato = false;
+  // Pair labels of the statistics buttons 1..3: the human's name + " - Matteo",
+  // " - Maria", " - Carlo".
+  std::array<std::string, 4> abbinamenti;
   double centro_x = 0;
   double centro_y = 0;
   double x_tavolo = 0;

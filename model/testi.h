@@ -63,4 +63,25 @@ inline constexpr char VAI_AL_CARTARO[] = "Vai alla scelta del Cartaro";
 // The dealing-pair draw after two cards of the same rank.
 inline constexpr char RIPETERE[] = "Ripetere";
 
+// The statistics chart and its hint over the buttons.
+inline constexpr char LA_COPPIA[] = "La coppia ";
+inline constexpr char PARTITE[] = "  partite ";
+inline constexpr char VITTORIE[] = "     VITTORIE";
+inline constexpr char PERCENTO[] = " %";
+inline constexpr char LINEA_ROSSA[] = "Linea rossa = % vittorie";
+
+// "Cancella le statistiche": the question and its title.
+inline constexpr char DOMANDA_CANCELLA[] = "Cancellare? (Delete?))";
+inline constexpr char TITOLO_CANCELLA[] = "Cancella statistiche";
+
+// The files: where they go when the program's folder cannot be written, and
+// what could not be done (followed by the file and the system's reason).
+inline constexpr char CARTELLA_NON_SCRIVIBILE[] =
+    "La cartella del programma non è scrivibile.\nIl file ";
+inline constexpr char SALVATO_IN[] = " è ora salvato in:\n";
+inline constexpr char SALVATAGGIO_FALLITO[] = "Impossibile salvare il file ";
+inline constexpr char CANCELLAZIONE_FALLITA[] = "Impossibile cancellare il file ";
+inline constexpr char NOME_NON_SALVABILE[] =
+    "Il nome contiene caratteri che i file del programma non possono contenere: ";
+
 }  // namespace cartavolo::testi

@@ -43,8 +43,11 @@ enum class VoceMenu {
   istruzioni,  // "&Regole", a command on the menu bar itself
   help,        // "&Help"
   menu_about,  // "&Info"
-  game_rate,   // the speed submenu as a whole (keep last)
+  cancella_statistiche,
+  game_rate,  // the speed submenu as a whole (keep last)
 };
+
+enum class Risposta { si, no, annulla };
 
 class Finestra {
  public:
@@ -65,6 +68,9 @@ class Finestra {
   virtual std::string testo(Controllo c) const = 0;
   // The background colour of a box, frame or button.
   virtual void colore(Controllo c, Colore sfondo) = 0;
+  // The two bars of the statistics frame, Line1 (red) and Line2 (green): their
+  // tops in twips of the frame's 2640, bottoms fixed at 2650.
+  virtual void barre_statistiche(int top_rossa, int top_verde, bool visibili) = 0;
   // Brings the control in front of every other control.
   virtual void in_primo_piano(Controllo c) = 0;
 
@@ -73,6 +79,10 @@ class Finestra {
 
   // A message box with Yes and No; true for Yes.
   virtual bool domanda_si_no(const std::string& testo) = 0;
+  // A message box with Yes, No and Cancel (Escape answers Cancel).
+  virtual Risposta domanda_si_no_annulla(const std::string& testo, const std::string& titolo) = 0;
+  // A message box with OK only, for what the user must be told.
+  virtual void messaggio(const std::string& testo) = 0;
   virtual void beep() = 0;
 };
 

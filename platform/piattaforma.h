@@ -4,6 +4,7 @@
 // (tests, simulator) hand in their own implementations.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/casuale.h"
@@ -26,6 +27,12 @@ struct Piattaforma {
   Casuale& casuale_mazzo;
   // The program's own folder: its pictures, and later its files, live there.
   std::string cartella = ".";
+  // Where the program's files go when its folder cannot be written (the user's
+  // data folder); empty when there is none.
+  std::string cartella_dati = "";
+  // Whether files can be created in a folder. Empty: try it for real (tests
+  // hand in their own, since running as root every folder is writable).
+  std::function<bool(const std::string&)> scrivibile = nullptr;
 };
 
 }  // namespace cartavolo

@@ -21,5 +21,10 @@ constexpr Colore profilo = 0xFFFFFF;       // text box showing a profile
 constexpr Colore ok_continua = 0xC0FFFF;   // the button that announces the pairs
 constexpr Colore suggerimento = 0x000000;  // the hint boxes' background
 constexpr Colore testo_suggerimento = 0xFFFFFF;
+// The statistics chart: text box and frame while it shows (and the buttons),
+// and its two bars.
+constexpr Colore riquadro_grafico = 0xFFFFC0;
+constexpr Colore barra_vittorie = 0xC00000;
+constexpr Colore barra_altre = 0x008000;
 
 }  // namespace cartavolo::colori

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "model/testi.h"
+#include "storage/riquadro_statistiche_qt.h"
 #include "table/pannello_partner_qt.h"
 #include "table/panno_tavolo_qt.h"
 
@@ -99,7 +100,7 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(velocita_, "bassa", VoceMenu::velocita1);
   voce_spuntabile(velocita_, "media", VoceMenu::velocita2);
   voce_spuntabile(velocita_, "alta", VoceMenu::velocita3);
-  opzioni->addAction("Cancella le statistiche");
+  voci_[VoceMenu::cancella_statistiche] = opzioni->addAction("Cancella le statistiche");
   voci_[VoceMenu::help] = menuBar()->addAction("&Help");
   voci_[VoceMenu::menu_about] = menuBar()->addAction("&Info");
   connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
@@ -138,7 +139,7 @@ void FinestraTavolo::crea_controlli() {
     controlli_[c] = w;
   };
   // The statistics frame at its design size, 430 x 2640 twips.
-  vuoto(Controllo::frame_adv, new QWidget, {29, 176});
+  vuoto(Controllo::frame_adv, new RiquadroStatistiche, {29, 176});
   controlli_[Controllo::frame_adv]->setFixedSize(29, 176);
   vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
   vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
@@ -276,6 +277,11 @@ void FinestraTavolo::colore(Controllo c, Colore sfondo) {
   w->setAutoFillBackground(true);
 }
 
+void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {
+  static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
+      ->barre(top_rossa, top_verde, visibili);
+}
+
 void FinestraTavolo::in_primo_piano(Controllo c) {
   controllo(c)->raise();
 }
@@ -290,6 +296,26 @@ void FinestraTavolo::abilita(VoceMenu v, bool si) {
 bool FinestraTavolo::domanda_si_no(const std::string& testo) {
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+Risposta FinestraTavolo::domanda_si_no_annulla(const std::string& testo,
+                                               const std::string& titolo) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo),
+                  QString::fromStdString(testo),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Risposta::si;
+    case QMessageBox::No:
+      return Risposta::no;
+    default:
+      return Risposta::annulla;
+  }
+}
+
+void FinestraTavolo::messaggio(const std::string& testo) {
+  QMessageBox::information(this, windowTitle(), QString::fromStdString(testo));
 }
 
 void FinestraTavolo::beep() {

@@ -48,10 +48,13 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   void testo(Controllo c, const std::string& t) override;
   std::string testo(Controllo c) const override;
   void colore(Controllo c, Colore sfondo) override;
+  void barre_statistiche(int top_rossa, int top_verde, bool visibili) override;
   void in_primo_piano(Controllo c) override;
   void spunta(VoceMenu v, bool si) override;
   void abilita(VoceMenu v, bool si) override;
   bool domanda_si_no(const std::string& testo) override;
+  Risposta domanda_si_no_annulla(const std::string& testo, const std::string& titolo) override;
+  void messaggio(const std::string& testo) override;
   void beep() override;
 
   QAction* voce(VoceMenu v) const;

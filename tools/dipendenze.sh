@@ -9,6 +9,11 @@ PACCHETTI=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils
 )
+# Fuzzing the file readers with libFuzzer (tests/fuzz) is optional:
+# CARTAVOLO_FUZZ=1 tools/dipendenze.sh adds clang and its runtime.
+if [ "${CARTAVOLO_FUZZ:-0}" = 1 ]; then
+  PACCHETTI+=(clang libclang-rt-dev)
+fi
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")

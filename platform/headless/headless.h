@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/piattaforma.h"
 
@@ -90,6 +92,9 @@ class FinestraHeadless : public Finestra {
   std::string testo(Controllo c) const override;
   void colore(Controllo c, Colore sfondo) override { controllo(c).colore = sfondo; }
   Colore colore(Controllo c) const { return controllo(c).colore; }
+  void barre_statistiche(int top_rossa, int top_verde, bool visibili) override {
+    barre = {top_rossa, top_verde, visibili};
+  }
   void in_primo_piano(Controllo c) override { controllo(c).primo_piano = ++primi_piani_; }
   // When the control was last brought to the front (0 for never): of two
   // controls the one with the higher number lies above.
@@ -104,12 +109,27 @@ class FinestraHeadless : public Finestra {
     domande.push_back(t);
     return risposta_si;
   }
+  Risposta domanda_si_no_annulla(const std::string& t, const std::string& titolo) override {
+    domande.push_back(t);
+    titoli.push_back(titolo);
+    return risposta;
+  }
+  void messaggio(const std::string& t) override { messaggi.push_back(t); }
   void beep() override { ++beep_suonati; }
+
+  struct Barre {
+    int top_rossa = 2640, top_verde = 2640;
+    bool visibili = false;
+  };
 
   bool mostrata = false;
   bool risposta_si = true;
+  Risposta risposta = Risposta::si;  // the answer to Yes/No/Cancel
   std::vector<std::string> domande;
+  std::vector<std::string> titoli;  // of the Yes/No/Cancel questions
+  std::vector<std::string> messaggi;
   int beep_suonati = 0;
+  Barre barre;
 
  private:
   struct StatoControllo {

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/menu_opzioni.h"
+
+#include <gtest/gtest.h>
+
+#include "archivio_prova.h"
+#include "game/partita.h"
+#include "table/durate.h"
+
+namespace cartavolo {
+namespace {
+
+// Each command marks its item alone in its group, sets the option and what
+// follows from it, and rewrites all six lines with the values in memory.
+TEST(MenuOpzioni, ACommandMarksItsItemSetsTheOptionAndRewritesTheFile) {
+  struct Caso {
+    void (*comando)(Contesto&, int);
+    int index;
+    VoceMenu segnata;
+    std::vector<VoceMenu> tolte;
+    std::string file;
+  };
+  const Caso casi[] = {
+      {menu_tipogioco_Click,
+       2,
+       VoceMenu::tipogioco2,
+       {VoceMenu::tipogioco0},
+       " 20 \r\n 5 \r\nAnna\r\n 1 \r\n 2 \r\n 100 \r\n"},
+      {menu_tipogioco_Click,
+       0,
+       VoceMenu::tipogioco0,
+       {VoceMenu::tipogioco2},
+       " 20 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
+      {menu_score_Click,
+       2,
+       VoceMenu::score2,
+       {VoceMenu::score1},
+       " 20 \r\n 5 \r\nAnna\r\n 2 \r\n 0 \r\n 100 \r\n"},
+      {velocita_gioco_Click,
+       3,
+       VoceMenu::velocita3,
+       {VoceMenu::velocita1, VoceMenu::velocita2},
+       " 30 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
+      {velocita_gioco_Click,
+       1,
+       VoceMenu::velocita1,
+       {VoceMenu::velocita2, VoceMenu::velocita3},
+       " 10 \r\n 5 \r\nAnna\r\n 1 \r\n 0 \r\n 100 \r\n"},
+  };
+  for (const Caso& c : casi) {
+    ArchivioProva a;
+    impostazioni_in_stato(a.ctx, {20, 5, "Anna", 1, 0, 100});
+    FinestraHeadless& f = a.ph.finestra;
+    for (VoceMenu v : c.tolte) f.spunta(v, true);
+    c.comando(a.ctx, c.index);
+    EXPECT_TRUE(f.spuntata(c.segnata));
+    for (VoceMenu v : c.tolte) EXPECT_FALSE(f.spuntata(v));
+    EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI), c.file);
+  }
+
+  ArchivioProva a;
+  menu_tipogioco_Click(a.ctx, 2);
+  EXPECT_EQ(a.ctx.s.carte_in_mano, 10);
+  menu_score_Click(a.ctx, 2);
+  EXPECT_EQ(a.ctx.s.punti_vittoria, 21);
+  menu_score_Click(a.ctx, 1);
+  EXPECT_EQ(a.ctx.s.punti_vittoria, 11);
+  velocita_gioco_Click(a.ctx, 3);
+  // The next pause of 2 units at "alta".
+  EXPECT_EQ(durate::millisecondi(2, a.ctx.s.velocita), 433);
+}
+
+// Before the first partner confirmation every item of "&Partita" can be
+// chosen; from then on the variant is fixed and only the chosen match
+// length stays available, at later match starts too.
+TEST(MenuOpzioni, PartitaItemsAfterTheFirstPartnerConfirmation) {
+  ArchivioProva a;
+  a.programma.scrivi(FILE_IMPOSTAZIONI, " 20 \r\n 0 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
+  FinestraHeadless& f = a.ph.finestra;
+  StadiArchivio stadi;
+  stadi.risposte = {true};  // "Nuova Partita", then a second match start
+  int pannelli = 0;
+  stadi.al_pannello = [&](Contesto& ctx) {
+    if (++pannelli > 1) return;
+    for (VoceMenu v :
+         {VoceMenu::tipogioco0, VoceMenu::tipogioco2, VoceMenu::score1, VoceMenu::score2})
+      EXPECT_TRUE(f.abilitata(v));
+    menu_score_Click(ctx, 2);  // the user picks "Partita a 21 punti"
+  };
+  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
+  EXPECT_EQ(pannelli, 2);
+  EXPECT_EQ(a.ctx.s.punti_vittoria, 21);
+  EXPECT_FALSE(f.abilitata(VoceMenu::score1));
+  EXPECT_TRUE(f.abilitata(VoceMenu::score2));
+  EXPECT_TRUE(f.spuntata(VoceMenu::score2));
+  EXPECT_FALSE(f.spuntata(VoceMenu::score1));
+  EXPECT_FALSE(f.abilitata(VoceMenu::tipogioco0));
+  EXPECT_FALSE(f.abilitata(VoceMenu::tipogioco2));
+  EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI),
+            " 20 \r\n 0 \r\nPlayer\r\n 2 \r\n 0 \r\n 100 \r\n");
+  // The first match was recorded by "Nuova Partita".
+  EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE),
+            "\"Player-Maria\2430\2430" + std::string(20, ' ') + "\"\r\n");
+}
+
+}  // namespace
+}  // namespace cartavolo
