@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <tuple>
 
 #include "game/misure.h"
@@ -41,6 +42,9 @@
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
+#include "storage/file_testo.h"
+#include "storage/impostazioni.h"
+#include "storage/statistiche.h"
 #include "table/disegno.h"
 #include "table/finestra_tavolo_qt.h"
 #include "table/layout.h"
@@ -49,6 +53,7 @@
 #include "table/turno_umano.h"
 #include "tests/sorvegliante.h"
 #include "ui/menu_musica_qt.h"
+#include "ui/menu_opzioni_qt.h"
 
 namespace cartavolo {
 namespace {
@@ -124,7 +129,8 @@ class StadiContati : public StadiPartita {
   prova::Sorvegliante& v_;
 };
 
-// One run of the program, from start-up until it is quit, wired as main does.
+// One run of the program, from start-up until it is quit, wired as main does;
+// its files live in `cartella` from one run to the next.
 struct Programma {
   Programma(ImmaginiSvg& immagini, const std::string& cartella, std::uint64_t seme)
       : finestra(immagini),
@@ -135,13 +141,23 @@ struct Programma {
         stadi(sorvegliante) {
     finestra.alla_chiusura = [this] { chiuso = true; };
     finestra.al_ridimensionamento = [this] { Form_Resize(ctx); };
+    collega_menu_opzioni(finestra, ctx);
     finestra.alla_pressione = [this](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
     ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
     punteggio.alla_chiusura = finestra.alla_chiusura;
-    collega_pannello(finestra, ctx);
+    collega_pannello(finestra, ctx, [this] {
+      Leggi_Abbinamenti(ctx);
+      Set_Write(ctx);
+    });
+    stadi.leggi = [](Contesto& c) {
+      Leggi_Abbinamenti(c);
+      Set_Read(c);
+    };
+    stadi.registra = [](Contesto& c) { registrazione_partita(c); };
     stadi.mostra_punteggio = [this](Contesto& c) { mostra_punteggio(c, punteggio); };
     stadi.chiudi_punteggio = [this](Contesto&) { punteggio.scarica(); };
     comandi = std::make_unique<ComandiMusicaPannelli>(finestra, ctx, lettore);
+    comandi->musica().scrivi_impostazioni = [this] { salva_scelta_musica(ctx); };
     sorvegliante.sorveglia(ctx);
   }
 
@@ -505,6 +521,23 @@ TEST(ScimmiaQt, RandomEventsAcrossWholeMatchesNeitherCrashNorHangNorBreakTheHand
       scimmia.eventi, scimmia.giocate, scimmia.mani, scimmia.decise, scimmia.partite,
       scimmia.uscite);
   EXPECT_EQ(scimmia.eventi, richiesti);
+  // What the runs left in their folder is what the program writes: settings
+  // that read back to the same bytes, statistics lines that are whole records.
+  const std::string dir = cartella.path().toStdString();
+  std::string byte;
+  if (leggi_file(dir + "/" + FILE_IMPOSTAZIONI, byte) == 0) {
+    std::istringstream in(byte);
+    EXPECT_EQ(scrivi_impostazioni(leggi_impostazioni(in)), byte);
+  }
+  if (leggi_file(dir + "/" + FILE_STATISTICHE, byte) == 0) {
+    for (std::size_t da = 0; da < byte.size(); da += LUNGHEZZA_RECORD + 4) {
+      const std::string riga = byte.substr(da, LUNGHEZZA_RECORD + 4);
+      ASSERT_EQ(riga.size(), LUNGHEZZA_RECORD + 4);
+      EXPECT_EQ(riga.front(), '"');
+      EXPECT_EQ(riga.substr(LUNGHEZZA_RECORD + 1), "\"\r\n");
+      EXPECT_TRUE(statistiche_separa_stringa(riga.substr(1, LUNGHEZZA_RECORD))) << riga;
+    }
+  }
   // The events reach whole matches: plays, hands scored, a match closed and another begun.
   EXPECT_GT(scimmia.giocate, 0);
   EXPECT_GT(scimmia.mani, 0);
