@@ -8,7 +8,7 @@
 // hand's points against the cards the teams took; a watchdog fails the run
 // when nothing progresses for a virtual minute. Quitting starts the program
 // again. The default run is short; CARTAVOLO_SCIMMIA sets the number of
-// events (10000 for the full run).
+// events (10000 for the full run), CARTAVOLO_SCIMMIA_SEME the generator's seed.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -63,12 +64,13 @@ constexpr long EVENTI_PREDEFINITI = 3000;
 constexpr double MS_PER_EVENTO = 250;
 constexpr double MINUTO_MS = 60000;
 
-long eventi_richiesti() {
-  const char* v = std::getenv("CARTAVOLO_SCIMMIA");
-  if (v == nullptr || *v == '\0') return EVENTI_PREDEFINITI;
+// A positive number from the environment, or `altrimenti`.
+long dall_ambiente(const char* nome, long altrimenti) {
+  const char* v = std::getenv(nome);
+  if (v == nullptr || *v == '\0') return altrimenti;
   char* fine = nullptr;
   const long n = std::strtol(v, &fine, 10);
-  return *fine == '\0' && n > 0 ? n : EVENTI_PREDEFINITI;
+  return *fine == '\0' && n > 0 ? n : altrimenti;
 }
 
 // The offscreen platform's notes on what it cannot do (raise a window, size a
@@ -445,7 +447,7 @@ class Scimmia {
     for (int i = 0; i < quanti; ++i) {
       const double x = u();
       if (x < 0.6) {
-        QTest::keyClicks(nome, QString::fromUtf8(pezzi[tra(0, 11)]));
+        digita(nome, QString::fromUtf8(pezzi[tra(0, 11)]));
       } else if (x < 0.75) {
         const Qt::Key k[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Home,
                              Qt::Key_End};
@@ -457,6 +459,16 @@ class Scimmia {
         QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
       }
     }
+  }
+
+  // Text as the keyboard sends it, one key event per character (QTest's
+  // own typing knows only the keys of an ASCII keyboard).
+  static void digita(QWidget* w, const QString& testo) {
+    for (QChar c : testo)
+      for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(tipo, c.unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &e);
+      }
   }
 
   void comando_punteggio() {
@@ -510,8 +522,10 @@ TEST(ScimmiaQt, RandomEventsAcrossWholeMatchesNeitherCrashNorHangNorBreakTheHand
   ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore))
       << errore.toStdString();
 
-  const long richiesti = eventi_richiesti();
-  Scimmia scimmia(20261213, richiesti);
+  const long richiesti = dall_ambiente("CARTAVOLO_SCIMMIA", EVENTI_PREDEFINITI);
+  // CARTAVOLO_SCIMMIA_SEME tries other sequences of events.
+  Scimmia scimmia(static_cast<std::uint64_t>(dall_ambiente("CARTAVOLO_SCIMMIA_SEME", 20261213)),
+                  richiesti);
   gestore_qt = qInstallMessageHandler(filtra_note_offscreen);
   scimmia.corri(immagini, cartella.path().toStdString());
   qInstallMessageHandler(gestore_qt);
