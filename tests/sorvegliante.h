@@ -13,7 +13,6 @@
 #include <array>
 #include <bitset>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,11 +154,12 @@ class Sorvegliante : public OsservatoreMano {
     std::sort(v.begin(), v.end());
     return v;
   }
-  template <class A>
-  static std::bitset<NUM_CARTE + 1> insieme(const A& a, int da, int a_) {
+  // The cards at v(da..a), as a set.
+  template <class V>
+  static std::bitset<NUM_CARTE + 1> insieme(const V& v, int da, int a) {
     std::bitset<NUM_CARTE + 1> b;
-    for (int i = da; i <= a_; ++i)
-      if (a[i] >= 1 && a[i] <= NUM_CARTE) b.set(static_cast<std::size_t>(a[i]));
+    for (int i = da; i <= a; ++i)
+      if (v[i] >= 1 && v[i] <= NUM_CARTE) b.set(static_cast<std::size_t>(v[i]));
     return b;
   }
 
