@@ -23,6 +23,7 @@
 #include "table/finestra_tavolo_qt.h"
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
+#include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "ui/menu_musica_qt.h"
 #include "ui/menu_opzioni_qt.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     Leggi_Abbinamenti(ctx);
     Set_Write(ctx);
   });
+  TastieraTavolo tastiera(finestra, ctx);
   StadiPartita stadi;
   // Start-up prepares the statistics labels, then reads the settings.
   stadi.leggi = [](Contesto& c) {

@@ -16,6 +16,10 @@ namespace cartavolo {
 
 namespace {
 
+void annuncia_turno(Contesto& ctx) {
+  if (ctx.osservatore) ctx.osservatore->turno(ctx);
+}
+
 void dopo_la_mossa(Contesto& ctx) {
   muovicarte(ctx);
   if (ctx.osservatore) ctx.osservatore->giocata(ctx, ctx.esito);
@@ -26,6 +30,7 @@ void turno_umano(Contesto& ctx) {
   s.turno = 1;
   s.carta_giocata = s.valore_giocata = s.num_da_prendere = s.somma_scelta = 0;
   Posiziona_Players(ctx);
+  annuncia_turno(ctx);
   ctx.giocatori[1]->gioca(ctx);
   ctx.p.casuale.riseme();
   ritardo(ctx, durate::media);
@@ -38,6 +43,7 @@ void turno_computer(Contesto& ctx) {
   Stato& s = ctx.s;
   s.carta_giocata = s.valore_giocata = s.num_da_prendere = 0;
   Posiziona_Players(ctx);
+  annuncia_turno(ctx);
   ctx.giocatori[s.turno]->gioca(ctx);
   ritardo(ctx, durate::media);
   ++s.giocate;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The match loop's stages as far as the game has them: default settings, the
-// partner panel confirmed with Maria as partner, a dealer drawn at random, the
-// hand played with the seats' inputs the caller set, and no score sheet (the
-// match goes on hand after hand). The panel, the draws, the score sheet and
-// the files replace these.
+// The simplest stages, for the tests and the benchmarks that need a table
+// without a user: default settings, Maria confirmed as partner at once, a
+// dealer drawn at random, the hand played with the seats' inputs the caller
+// set, and no score sheet (the match goes on hand after hand). The game itself
+// runs StadiPartita.
 #pragma once
 
 #include "game/partita.h"

@@ -42,6 +42,8 @@ class OsservatoreMano {
   virtual ~OsservatoreMano() = default;
   virtual void giocata(const Contesto& ctx, const EsitoMossa& esito) = 0;
   virtual void raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) = 0;
+  // A seat's turn begins (turno is set and the names show it), before it plays.
+  virtual void turno(const Contesto&) {}
 };
 
 struct Contesto {

@@ -84,4 +84,16 @@ inline constexpr char CANCELLAZIONE_FALLITA[] = "Impossibile cancellare il file 
 inline constexpr char NOME_NON_SALVABILE[] =
     "Il nome contiene caratteri che i file del programma non possono contenere: ";
 
+// What a screen reader hears of the table: its name, the turn, each play
+// and sweep, and the last capture of a hand.
+inline constexpr char NOME_TAVOLO[] = "Tavolo";
+inline constexpr char NOME_MANO[] = "La tua mano";
+inline constexpr char NOME_CARTE_TAVOLO[] = "Carte sul tavolo";
+inline constexpr char TOCCA_A_TE[] = "Tocca a te";
+inline constexpr char TOCCA_A[] = "Tocca a ";
+inline constexpr char GIOCA[] = " gioca ";
+inline constexpr char E_PRENDE[] = " e prende ";
+inline constexpr char SCOPA[] = ". Scopa!";
+inline constexpr char PRENDE_IL_RESTO[] = " prende le carte rimaste: ";
+
 }  // namespace cartavolo::testi

@@ -258,6 +258,10 @@ void FinestraPunteggio::aggiungi_riga(const RigaPunteggio& riga) {
     const std::string& testo = k < 5 ? riga.coppia1[k] : riga.coppia2[k - 5];
     nuova[k] = etichetta(foglio_, cp::etichetta, PUNTI_FOGLIO);
     nuova[k]->setText(QString::fromStdString(testo));
+    // A screen reader reads a cell with its heading and its team.
+    nuova[k]->setAccessibleName(QString(testi::COLONNE_PUNTEGGIO[k % 5]) + ": " +
+                                QString::fromStdString(testo));
+    nuova[k]->setAccessibleDescription(intestazioni_[k / 5]->text());
     nuova[k]->show();
   }
   celle_.push_back(nuova);
@@ -269,6 +273,7 @@ void FinestraPunteggio::totali(const Totale& coppia1, const Totale& coppia2) {
   for (int c = 0; c < 2; ++c) {
     totali_[c]->setText(QString::fromStdString(t[c]->testo));
     colora(totali_[c], cp::etichetta, t[c]->colore);
+    totali_[c]->setAccessibleDescription(intestazioni_[c]->text());
     totali_[c]->show();
   }
 }

@@ -42,11 +42,12 @@ PosizioneFile posizione_file(const Piattaforma& p, const std::string& nome) {
   return pos;
 }
 
-bool salva_file(const Piattaforma& p, const std::string& nome, std::string_view contenuto) {
-  const PosizioneFile pos = posizione_file(p, nome);
-  const bool nuovo = pos.nei_dati && !pos.dati.empty() && !esiste(pos.dati);
-  int errore = prepara_scrittura(p, pos);
-  if (!errore) errore = sostituisci_file(pos.scrittura(), contenuto);
+namespace {
+
+// A write's end: a failure is reported, and the first write in the data folder
+// says that the file lives there now.
+bool esito_scrittura(const Piattaforma& p, const PosizioneFile& pos, const std::string& nome,
+                     bool nuovo, int errore) {
   if (errore) {
     di_errore(p, testi::SALVATAGGIO_FALLITO,
               pos.scrittura().empty() ? pos.accanto : pos.scrittura(), errore);
@@ -54,6 +55,16 @@ bool salva_file(const Piattaforma& p, const std::string& nome, std::string_view 
   }
   if (nuovo) di_spostato(p, nome);
   return true;
+}
+
+}  // namespace
+
+bool salva_file(const Piattaforma& p, const std::string& nome, std::string_view contenuto) {
+  const PosizioneFile pos = posizione_file(p, nome);
+  const bool nuovo = pos.nei_dati && !pos.dati.empty() && !esiste(pos.dati);
+  int errore = prepara_scrittura(p, pos);
+  if (!errore) errore = sostituisci_file(pos.scrittura(), contenuto);
+  return esito_scrittura(p, pos, nome, nuovo, errore);
 }
 
 bool aggiungi_al_file(const Piattaforma& p, const std::string& nome, std::string_view riga) {
@@ -66,13 +77,7 @@ bool aggiungi_al_file(const Piattaforma& p, const std::string& nome, std::string
     if (!errore) errore = sostituisci_file(pos.dati, seme);
   }
   if (!errore) errore = aggiungi_riga(pos.scrittura(), riga);
-  if (errore) {
-    di_errore(p, testi::SALVATAGGIO_FALLITO,
-              pos.scrittura().empty() ? pos.accanto : pos.scrittura(), errore);
-    return false;
-  }
-  if (nuovo) di_spostato(p, nome);
-  return true;
+  return esito_scrittura(p, pos, nome, nuovo, errore);
 }
 
 bool svuota_file(const Piattaforma& p, const std::string& nome) {

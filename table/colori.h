@@ -13,6 +13,10 @@ constexpr Colore nome_di_turno = 0xFFFFFF;  // seat to play, partner-draw highli
 constexpr Colore giallo = 0xFFFF00;         // the label that wins the deal
 constexpr Colore bianco = 0xFFFFFF;
 
+// The keyboard's focus: a blue frame three units wide, unlike the thin red
+// capture mark, and inside it, so that a marked card can show both.
+constexpr Colore fuoco_tastiera = 0x0050FF;
+
 // The name and partner panel and its companions.
 constexpr Colore pannello = 0x808000;      // the panel, its labels and options
 constexpr Colore nome_sopra = 0x800000;    // a player's name under the pointer

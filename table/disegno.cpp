@@ -97,6 +97,17 @@ void ridisponi_tavolo(Contesto& ctx, bool salta_segnate) {
     }
 }
 
+void ridipingi_carta_tavolo(Contesto& ctx, int id) {
+  if (!ctx.p.superficie.disegna()) return;
+  if (cresciuto(ctx.s)) {
+    ridisponi_tavolo(ctx);
+    return;
+  }
+  const Elemento& e = ctx.s.carta[id];
+  ctx.p.superficie.dipingi(id, e.left, e.top, ctx.s.larghezza_carta, ctx.s.altezza_carta);
+  if (selezionata(ctx, id)) cornice(ctx, id);
+}
+
 bool selezionata(const Contesto& ctx, int id) {
   // Asked for every card on the table after every capture: compared in place.
   const std::string& tag = ctx.s.carta[id].tag;

@@ -17,6 +17,9 @@ void segna_presa(Contesto& ctx, int id);
 // Clears the mark: the tag, and the frame by painting the card again.
 void togli_segno(Contesto& ctx, int id);
 bool selezionata(const Contesto& ctx, int id);
+// Paints table card id again at its element's place, with its mark if it has
+// one: whatever was drawn over it goes. A grown table is laid out again whole.
+void ridipingi_carta_tavolo(Contesto& ctx, int id);
 
 // A table grown past its twelve places overlaps its rows: any change to it is
 // shown by laying the whole grid out again, in row order, marks included.

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "model/testi.h"
+#include "platform/qt/tavolozza_qt.h"
 #include "storage/riquadro_statistiche_qt.h"
 #include "table/pannello_partner_qt.h"
 #include "table/panno_tavolo_qt.h"
@@ -150,6 +151,9 @@ void FinestraTavolo::crea_controlli() {
   // The rules scroll; the about box is white, centred and without a border.
   auto* regole = static_cast<QTextEdit*>(controlli_[Controllo::txt_english]);
   regole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The help runs on into the keyboard's keys, past its box.
+  auto* aiuto = static_cast<QTextEdit*>(controlli_[Controllo::txt_help]);
+  aiuto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* info = static_cast<QTextEdit*>(controlli_[Controllo::text4]);
   info->setFrameShape(QFrame::NoFrame);
   info->setStyleSheet("background: white;");
@@ -267,14 +271,7 @@ std::string FinestraTavolo::testo(Controllo c) const {
 }
 
 void FinestraTavolo::colore(Controllo c, Colore sfondo) {
-  QWidget* w = controllo(c);
-  QPalette p = w->palette();
-  const QColor q = QColor::fromRgb(sfondo);
-  p.setColor(QPalette::Window, q);
-  p.setColor(QPalette::Base, q);
-  p.setColor(QPalette::Button, q);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
+  colore_sfondo(controllo(c), QColor::fromRgb(sfondo));
 }
 
 void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {

@@ -7,11 +7,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QValidator>
 #include <cmath>
 
 #include "model/testi.h"
+#include "platform/qt/tavolozza_qt.h"
 #include "table/colori.h"
 #include "table/finestra_tavolo_qt.h"
 #include "table/nome_giocatore.h"
@@ -46,23 +49,6 @@ QFont carattere(double punti, bool grassetto = false, int stretto = 82) {
   f.setStretch(stretto);
   f.setBold(grassetto);
   return f;
-}
-
-void colore_testo(QWidget* w, QColor c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
-  p.setColor(QPalette::ButtonText, c);
-  w->setPalette(p);
-}
-
-void colore_sfondo(QWidget* w, QColor c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Base, c);
-  p.setColor(QPalette::Button, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
 }
 
 // The system's colour of button text, which the names return to.
@@ -153,7 +139,29 @@ NomeGiocatore::NomeGiocatore(QWidget* genitore, const char* nome)
   setFont(carattere(9.6));
   setToolTip(QString::fromUtf8(testi::SUGGERIMENTO_PROFILO));
   setMouseTracking(true);
+  setFocusPolicy(Qt::TabFocus);
   adjustSize();
+}
+
+void NomeGiocatore::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  if (k != Qt::Key_Space && k != Qt::Key_Return && k != Qt::Key_Enter) {
+    QLabel::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  if (al_clic) al_clic();
+}
+
+// A label draws no focus of its own: the style's focus frame shows it.
+void NomeGiocatore::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  QStylePainter p(this);
+  QStyleOptionFocusRect o;
+  o.initFrom(this);
+  o.backgroundColor = palette().color(QPalette::Window);
+  p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
 }
 
 void NomeGiocatore::mouseMoveEvent(QMouseEvent* e) {
@@ -193,6 +201,10 @@ PannelloPartner::PannelloPartner(QWidget* genitore) : QWidget(genitore) {
     });
   }
   opzione(1)->setText(QString::fromUtf8(testi::SCELTA_CASUALE));
+  // The players' buttons show no text (their names are labels beside them):
+  // a screen reader still says whom each one chooses.
+  const char* giocatori[] = {testi::MATTEO, testi::MARIA, testi::CARLO};
+  for (int i = 2; i <= 4; ++i) opzione(i)->setAccessibleName(QString::fromUtf8(giocatori[i - 2]));
   opzione(1)->setToolTip(QString::fromUtf8(testi::SUGGERIMENTO_CASUALE));
   colore_testo(opzione(1), qcolore(colori::giallo));
 

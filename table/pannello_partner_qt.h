@@ -52,7 +52,8 @@ class CasellaSuggerimento : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
-// A player's name in the panel: maroon under the pointer, a press shows the profile.
+// A player's name in the panel: maroon under the pointer, a press shows the
+// profile. Reached with Tab as well, where Space or Enter shows it.
 class NomeGiocatore : public QLabel {
  public:
   NomeGiocatore(QWidget* genitore, const char* nome);
@@ -62,6 +63,8 @@ class NomeGiocatore : public QLabel {
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 };
 
 class PannelloPartner : public QWidget {

@@ -109,6 +109,10 @@ TEST(Pannelli, TheRulesHaveThreeSectionsWithTheirTitles) {
     EXPECT_NE(regole.find(valore), std::string::npos) << valore;
   const std::string aiuto = testi::AIUTO;
   EXPECT_NE(aiuto.find("\n- Imposta anche il tuo nome."), std::string::npos);
+  // The keys that play without a mouse close the help.
+  for (const char* tasto :
+       {"Sinistra e Destra", "Invio o Spazio", "Tab e Maiusc+Tab", "Spazio: pesca dal mazzo"})
+    EXPECT_NE(aiuto.find(tasto), std::string::npos) << tasto;
 }
 
 }  // namespace

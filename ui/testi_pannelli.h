@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the help, rules and about panels.
+// The texts of the help, rules and about panels. The help ends with the
+// keys that play the game without a mouse.
 #pragma once
 
 namespace cartavolo::testi {
@@ -15,7 +16,24 @@ inline constexpr char AIUTO[] =
     "- Queste impostazioni sono\n"
     "  ricordate anche dopo la\n"
     "  chiusura del gioco, finché\n"
-    "  non decidi di cambiarle.";
+    "  non decidi di cambiarle.\n"
+    "\n"
+    "Giocare con la tastiera\n"
+    "- Sinistra e Destra, o le\n"
+    "  cifre da 1 a 9 e 0:\n"
+    "  scegli la carta in mano.\n"
+    "- Invio o Spazio: gioca la\n"
+    "  carta scelta.\n"
+    "- Tab e Maiusc+Tab: passa\n"
+    "  alle carte del tavolo da\n"
+    "  prendere; Spazio le\n"
+    "  segna o toglie il segno.\n"
+    "- Spazio: pesca dal mazzo\n"
+    "  per la scelta del cartaro.\n"
+    "- Alt con la lettera\n"
+    "  sottolineata apre i menu;\n"
+    "  Tab passa da un comando\n"
+    "  all'altro nei pannelli.";
 
 inline constexpr char REGOLE[] =
     "La scopa è uno dei giochi di carte più antichi e più amati d'Italia. Si giocava già "

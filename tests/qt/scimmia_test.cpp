@@ -2,8 +2,8 @@
 // The monkey: the real program offscreen, wired as the game's main wires it,
 // on the headless clock, driven by random events from a seeded generator:
 // presses anywhere with any button, the menus' commands, the panel's widgets,
-// keys in the name box, the score window's commands, resizes, the end of a
-// song, the close boxes. Part of the events do what the game waits for, so
+// keys in the name box and on the table, the score window's commands,
+// resizes, the end of a song, the close boxes. Part of the events do what the game waits for, so
 // that whole matches get played. Every play is checked by the watcher, every
 // hand's points against the cards the teams took; a watchdog fails the run
 // when nothing progresses for a virtual minute. Quitting starts the program
@@ -51,6 +51,7 @@
 #include "table/layout.h"
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
+#include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "tests/sorvegliante.h"
 #include "ui/menu_musica_qt.h"
@@ -161,6 +162,8 @@ struct Programma {
     comandi = std::make_unique<ComandiMusicaPannelli>(finestra, ctx, lettore);
     comandi->musica().scrivi_impostazioni = [this] { salva_scelta_musica(ctx); };
     sorvegliante.sorveglia(ctx);
+    // The keyboard passes the moves on to the watcher it finds in place.
+    tastiera = std::make_unique<TastieraTavolo>(finestra, ctx);
   }
 
   FinestraTavolo finestra;
@@ -175,6 +178,7 @@ struct Programma {
   std::array<GiocatoreComputer, 3> computer;
   prova::Sorvegliante sorvegliante;
   StadiContati stadi;
+  std::unique_ptr<TastieraTavolo> tastiera;
   bool chiuso = false;
 };
 
@@ -258,8 +262,10 @@ class Scimmia {
       premi_widget();
     else if (x < 0.82)
       voce_di_menu();
-    else if (x < 0.88)
+    else if (x < 0.85)
       tasti_nel_nome();
+    else if (x < 0.88)
+      tasti_sul_tavolo();
     else if (x < 0.92)
       passa_sopra();
     else if (x < 0.96)
@@ -469,6 +475,16 @@ class Scimmia {
         QKeyEvent e(tipo, c.unicode(), Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(w, &e);
       }
+  }
+
+  // The keys that play without a mouse, sent where the keyboard is.
+  void tasti_sul_tavolo() {
+    const Qt::Key tasti[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Enter,   Qt::Key_Return,
+                             Qt::Key_Space, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape,
+                             Qt::Key_1,     Qt::Key_5,     Qt::Key_0,       Qt::Key_Up};
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr || u() < 0.3) w = p_->tastiera->panno();
+    QTest::keyClick(w, tasti[tra(0, 11)]);
   }
 
   void comando_punteggio() {

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/tastiera_qt.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "table/accessibile_qt.h"
+#include "table/annunci.h"
+#include "table/finestra_tavolo_qt.h"
+
+namespace cartavolo {
+
+TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
+    : QObject(finestra.centralWidget()),
+      finestra_(finestra),
+      ctx_(ctx),
+      panno_(finestra.centralWidget()),
+      pannello_(finestra.controllo(Controllo::partner)),
+      avanti_(ctx.osservatore) {
+  ctx.osservatore = this;
+  // Clicked or tabbed to, the cloth takes the keys; it shows a card's frame,
+  // not the toolkit's focus rectangle.
+  panno_->setFocusPolicy(Qt::StrongFocus);
+  panno_->installEventFilter(this);
+  pannello_->installEventFilter(this);
+  fuoco_.al_cambio = [this] { fuoco_cambiato(); };
+  notifica = [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); };
+  collega_accessibilita(panno_);
+}
+
+TastieraTavolo::~TastieraTavolo() {
+  scollega_accessibilita(panno_);
+  if (ctx_.osservatore == this) ctx_.osservatore = avanti_;
+}
+
+bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
+  if (oggetto == pannello_ && e->type() == QEvent::Hide) {
+    // The panel confirmed: the draw for the deal follows, played on the cloth.
+    // (The panel's own controls may not know yet that they are hidden.)
+    panno_->setFocus(Qt::OtherFocusReason);
+    // The name's hints go when the pointer crosses the panel; a player who
+    // never moved the mouse would keep them over the table all match.
+    finestra_.visibile(Controllo::adv, false);
+    finestra_.visibile(Controllo::pl_adv, false);
+  } else if (oggetto == panno_ && e->type() == QEvent::KeyPress) {
+    if (!tasto(static_cast<QKeyEvent*>(e))) return false;
+    // A card played with a capture owed: the check begins once this handler
+    // has returned, and the frame then moves to the table.
+    mostra_dopo();
+    return true;
+  } else if (oggetto == panno_ && e->type() == QEvent::FocusIn) {
+    fuoco_cambiato();
+  }
+  return false;
+}
+
+// The keys of the table; with Ctrl or Alt a key is left to the menus.
+bool TastieraTavolo::tasto(QKeyEvent* e) {
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int k = e->key();
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return fuoco_.tasto(ctx_, Tasto::cifra, k - Qt::Key_0);
+  switch (k) {
+    case Qt::Key_Left:
+      return fuoco_.tasto(ctx_, Tasto::sinistra);
+    case Qt::Key_Right:
+      return fuoco_.tasto(ctx_, Tasto::destra);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return fuoco_.tasto(ctx_, Tasto::invio);
+    case Qt::Key_Space:
+      return fuoco_.tasto(ctx_, Tasto::spazio);
+    case Qt::Key_Tab:
+      return fuoco_.tasto(ctx_, Tasto::tab);
+    case Qt::Key_Backtab:
+      return fuoco_.tasto(ctx_, Tasto::tab_indietro);
+    default:
+      return false;
+  }
+}
+
+// The table is in play: the cloth takes the keyboard, unless the player is
+// in the panel (its name box) or in another control of the window.
+void TastieraTavolo::prendi_fuoco() {
+  if (pannello_->isVisible()) return;
+  const QWidget* attuale = panno_->window()->focusWidget();
+  if (attuale && attuale != panno_ && attuale->isVisible()) return;
+  panno_->setFocus(Qt::OtherFocusReason);
+}
+
+void TastieraTavolo::fuoco_cambiato() {
+  if (!panno_->hasFocus()) return;
+  if (QAccessibleInterface* carta = interfaccia_fuoco(*this)) {
+    QAccessibleEvent e(carta, QAccessible::Focus);
+    notifica(&e);
+  }
+}
+
+// Told as the table's description, which Qt 6.4 offers for what changes on
+// an object (announcements proper came later).
+void TastieraTavolo::annuncia(const std::string& testo) {
+  if (testo.empty()) return;
+  annuncio_ = testo;
+  QAccessibleEvent e(panno_, QAccessible::DescriptionChanged);
+  notifica(&e);
+}
+
+void TastieraTavolo::turno(const Contesto& ctx) {
+  if (avanti_) avanti_->turno(ctx);
+  annuncia(annuncio_turno(ctx.s));
+  if (ctx.s.turno != 1) return;
+  prendi_fuoco();
+  fuoco_cambiato();
+  mostra_dopo();
+}
+
+// Served by the wait that follows (the human's wait for a card, or the
+// capture check); the frame's own guards say whether it is its moment.
+void TastieraTavolo::mostra_dopo() {
+  QTimer::singleShot(0, this, [this] { fuoco_.mostra(ctx_); });
+}
+
+void TastieraTavolo::giocata(const Contesto& ctx, const EsitoMossa& esito) {
+  if (avanti_) avanti_->giocata(ctx, esito);
+  fuoco_.cancella_cornice(ctx_);
+  for (bool tavolo : {false, true})
+    if (QAccessibleInterface* lista = interfaccia_lista(*this, tavolo)) {
+      QAccessibleEvent e(lista, QAccessible::ObjectReorder);
+      notifica(&e);
+    }
+  annuncia(annuncio_giocata(ctx.s, esito));
+}
+
+void TastieraTavolo::raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) {
+  if (avanti_) avanti_->raccolta_finale(ctx, esito);
+  fuoco_.ricomincia();
+  annuncia(annuncio_raccolta(ctx.s, esito));
+}
+
+}  // namespace cartavolo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table without a mouse: keys on the cloth go to the keyboard's focus
+// (fuoco_tastiera.h), which hands them on as presses; the cloth takes the
+// keyboard when the table is in play; and what happens on the table reaches
+// screen readers through Qt's accessibility (accessibile_qt.h).
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "model/contesto.h"
+#include "table/fuoco_tastiera.h"
+
+class QAccessibleEvent;
+class QKeyEvent;
+class QWidget;
+
+namespace cartavolo {
+
+class FinestraTavolo;
+
+class TastieraTavolo : public QObject, public OsservatoreMano {
+  Q_OBJECT
+
+ public:
+  // Lives on the window's cloth and follows the hand loop as ctx's observer;
+  // an observer already set there is told everything as before.
+  TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx);
+  ~TastieraTavolo() override;
+
+  Contesto& contesto() { return ctx_; }
+  FuocoTastiera& fuoco() { return fuoco_; }
+  QWidget* panno() const { return panno_; }
+  // The last thing told about the table: the turn, a play, a sweep.
+  const std::string& annuncio() const { return annuncio_; }
+
+  void giocata(const Contesto& ctx, const EsitoMossa& esito) override;
+  void raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) override;
+  void turno(const Contesto& ctx) override;
+
+  bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+  // Where the accessibility events go: to Qt, which passes them on to the
+  // screen reader's bridge while one listens (a test may read them here).
+  std::function<void(QAccessibleEvent*)> notifica;
+
+ private:
+  bool tasto(QKeyEvent* e);
+  void prendi_fuoco();
+  void mostra_dopo();
+  void annuncia(const std::string& testo);
+  void fuoco_cambiato();
+
+  FinestraTavolo& finestra_;
+  Contesto& ctx_;
+  QWidget* panno_;
+  QWidget* pannello_;
+  OsservatoreMano* avanti_;
+  FuocoTastiera fuoco_;
+  std::string annuncio_;
+};
+
+}  // namespace cartavolo

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole hand in the real table window, offscreen, on the headless clock,
+// played by key events alone: digits and Enter for the card, Tab and Space
+// for the capture. Keys pressed at every other moment change nothing.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "game/mano.h"
+#include "game/mazzo.h"
+#include "game/stadi_di_base.h"
+#include "model/contesto.h"
+#include "platform/headless/headless.h"
+#include "platform/qt/immagini_svg.h"
+#include "players/turno_computer.h"
+#include "table/disegno.h"
+#include "table/finestra_tavolo_qt.h"
+#include "table/pannello_partner_qt.h"
+#include "table/pressione.h"
+#include "table/tastiera_qt.h"
+#include "table/turno_umano.h"
+
+namespace cartavolo {
+namespace {
+
+struct FineMano {};
+
+class StadiUnaMano : public StadiDiBase {
+ public:
+  void sorteggio_cartaio(Contesto& ctx) override {
+    mescola_mazzo(ctx);
+    ctx.s.cartaio = 4;
+    ctx.s.turno = 1;
+  }
+  void gioca_mano(Contesto& ctx) override {
+    Gioco(ctx);
+    throw FineMano{};
+  }
+};
+
+// The cards the human takes: the first of its rank, or else a set of lower
+// cards adding up to it.
+std::vector<int> presa_legale(const Stato& s, int carta) {
+  std::vector<int> minori;
+  for (int r = 1; r <= s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0) continue;
+      if (valore(id) == valore(carta)) return {id};
+      if (valore(id) < valore(carta)) minori.push_back(id);
+    }
+  const int n = static_cast<int>(minori.size());
+  for (int f = 1; f < (1 << n); ++f) {
+    std::vector<int> scelta;
+    int somma = 0;
+    for (int i = 0; i < n; ++i)
+      if (f >> i & 1) {
+        scelta.push_back(minori[i]);
+        somma += valore(minori[i]);
+      }
+    if (scelta.size() >= 2 && somma == valore(carta)) return scelta;
+  }
+  return {};
+}
+
+class TastieraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString errore;
+    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
+    finestra = std::make_unique<FinestraTavolo>(immagini);
+    ctx = std::make_unique<Contesto>(
+        Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+    ctx->giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+    finestra->alla_pressione = [this](QPointF p) { Form_MouseDown(*ctx, p.x(), p.y()); };
+    tastiera = std::make_unique<TastieraTavolo>(*finestra, *ctx);
+  }
+  void TearDown() override {
+    tastiera.reset();
+    ctx.reset();
+    finestra.reset();
+  }
+
+  QWidget* panno() { return finestra->centralWidget(); }
+  void premi(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(panno(), k, m);
+  }
+
+  void gioca() {
+    if (finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850)
+      QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) box->button(QMessageBox::Yes)->click();
+      });
+    StadiUnaMano stadi;
+    EXPECT_THROW(avvio(*ctx, stadi), FineMano);
+  }
+
+  // One gesture per wait: in the hand, a digit for the card in the middle of
+  // what is left and Enter; in the check, Tab to a card of a legal capture and Space.
+  void umano_a_tasti() {
+    ciclo.eventi.push_back([this] {
+      const Stato& s = ctx->s;
+      if (s.fase == "gioco1") {
+        EXPECT_EQ(panno()->window()->focusWidget(), panno());
+        int rimaste = 0;
+        for (int k = 1; k <= s.carte_in_mano; ++k) rimaste += s.mani(k, 1) < GIOCATA;
+        const int cifra = (rimaste + 1) / 2;
+        premi(static_cast<Qt::Key>(Qt::Key_0 + cifra));
+        const int attesa = tastiera->fuoco().carta_a_fuoco(s);
+        premi(Qt::Key_Return);
+        EXPECT_EQ(s.carta_giocata, attesa);
+        giocate.push_back(s.carta_giocata);
+      } else if (s.fase == "verifica") {
+        for (int id : presa_legale(s, s.carta_giocata))
+          if (!selezionata(*ctx, id)) {
+            // Forwards and backwards by turns: Shift+Tab comes as Backtab.
+            const bool avanti = segni % 2 == 0;
+            for (int i = 0; i < 40 && tastiera->fuoco().carta_a_fuoco(s) != id; ++i)
+              premi(avanti ? Qt::Key_Tab : Qt::Key_Backtab,
+                    avanti ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_EQ(tastiera->fuoco().carta_a_fuoco(s), id);
+            premi(Qt::Key_Space);
+            ++segni;
+            break;
+          }
+      }
+      umano_a_tasti();
+    });
+  }
+
+  ImmaginiSvg immagini;
+  std::unique_ptr<FinestraTavolo> finestra;
+  CicloVirtuale ciclo;
+  SuoniMuti suoni;
+  CasualeSeme casuale{21}, mazzo{22};
+  std::unique_ptr<Contesto> ctx;
+  std::unique_ptr<TastieraTavolo> tastiera;
+  GiocatoreUmano umano;
+  std::array<GiocatoreComputer, 3> computer;
+  std::vector<int> giocate;
+  int segni = 0;
+};
+
+TEST_F(TastieraTest, AWholeHandPlayedWithKeysAlone) {
+  // Keys pressed during the deal, the computers' turns and every pause.
+  int fuori_turno = 0;
+  ciclo.ad_ogni_pompa = [this, &fuori_turno] {
+    if (ctx->s.turno == 1 && ctx->s.fase == "gioco1" && ctx->s.blocco_scelta == 0) return;
+    ++fuori_turno;
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Right, Qt::Key_1, Qt::Key_Tab})
+      premi(k);
+  };
+  umano_a_tasti();
+  gioca();
+  const Stato& s = ctx->s;
+  EXPECT_EQ(s.giocate, 36);
+  EXPECT_GT(fuori_turno, 100);
+  EXPECT_EQ(giocate.size(), 9u);
+  EXPECT_EQ(std::set<int>(giocate.begin(), giocate.end()).size(), 9u);
+  for (int slot = 1; slot <= 9; ++slot) EXPECT_GT(s.mani(slot, 1), GIOCATA);
+  std::set<int> tutte(s.carte_prese.begin() + 1, s.carte_prese.end());
+  EXPECT_EQ(tutte.size(), 40u);
+  // Only the deal and the plays sounded: no key out of turn drew or played a card.
+  EXPECT_EQ(suoni.carte, 40 + 36);
+  EXPECT_GT(segni, 0) << "no capture was marked with the keys";
+}
+
+// While the panel is up its name box keeps the keyboard; once it is
+// confirmed the cloth takes it, and Space draws from the deck.
+TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
+  finestra->show();
+  QWidget* pannello = finestra->controllo(Controllo::partner);
+  QWidget* nome = finestra->controllo(Controllo::text5);
+  pannello->show();
+  nome->setFocus();
+  finestra->visibile(Controllo::pl_adv, true);  // the name box's hint, as its focus shows it
+  ctx->s.turno = 1;
+  tastiera->turno(*ctx);
+  EXPECT_EQ(finestra->focusWidget(), nome);
+  pannello->hide();
+  EXPECT_EQ(finestra->focusWidget(), panno());
+  EXPECT_FALSE(finestra->visibile(Controllo::pl_adv));
+  Stato& s = ctx->s;
+  s.larghezza_carta = 80;
+  s.altezza_carta = 140;
+  s.centro_x = 400;
+  s.centro_y = 300;
+  for (int i = 1; i <= NUM_CARTE; ++i) s.carte_mescolate[i] = i;
+  s.posto_scelto = 5;
+  s.fase = "mazzo";
+  s.turno = 2;
+  premi(Qt::Key_Space);
+  EXPECT_EQ(s.carta_giocata, 5);
+}
+
+// The players' names in the panel are reached with Tab, and Space or Enter
+// shows a profile as a click does.
+TEST_F(TastieraTest, APlayersNameInThePanelOpensItsProfileFromTheKeyboard) {
+  auto* pannello = static_cast<PannelloPartner*>(finestra->controllo(Controllo::partner));
+  int aperti = 0;
+  for (int i = 1; i <= 3; ++i) {
+    NomeGiocatore* nome = pannello->etichetta(i);
+    EXPECT_TRUE(nome->focusPolicy() & Qt::TabFocus);
+    nome->al_clic = [&aperti] { ++aperti; };
+    QTest::keyClick(nome, i == 2 ? Qt::Key_Return : Qt::Key_Space);
+    QTest::keyClick(nome, Qt::Key_A);
+  }
+  EXPECT_EQ(aperti, 3);
+  // The players' option buttons carry no text but are named for a screen reader.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(pannello->opzione(3))->text(QAccessible::Name),
+            "Maria");
+}
+
+}  // namespace
+}  // namespace cartavolo
