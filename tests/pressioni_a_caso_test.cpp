@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presses anywhere at any time, across whole hands with the human at seat 1:
 // during the deal, on the cloth, the piles, the names, empty places, twice on
-// one card, while another seat plays. None may play out of turn, mark a card
-// outside the capture check, or put a card in two places.
+// one card, while another seat plays. None may play out of turn or mark a card
+// outside the capture check; every play keeps what the watcher checks (a card
+// in one place only, legal captures, the grid's counts, the hand's points).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,41 +14,10 @@
 #include "table/layout.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
+#include "tests/sorvegliante.h"
 
 namespace cartavolo {
 namespace {
-
-// Where every card is after each play: unplayed in a hand, on the table, or
-// taken (team 1's from the bookkeeping, team 2's from the plays seen).
-class Contabile : public OsservatoreMano {
- public:
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
-    if (e.num_prese > 0 && coppia(e.seggio) == 2) {
-      presi2.insert(e.carta);
-      for (int i = 1; i <= e.num_prese; ++i) presi2.insert(e.prese[i]);
-    }
-    controlla(ctx.s);
-    ++giocate;
-  }
-  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
-
-  void controlla(const Stato& s) {
-    std::multiset<int> dove;
-    for (int seggio = 1; seggio <= 4; ++seggio)
-      for (int slot = 1; slot <= s.carte_in_mano; ++slot)
-        if (s.mani(slot, seggio) < GIOCATA) dove.insert(s.mani(slot, seggio));
-    for (int r = 1; r <= s.tavolo.righe(); ++r)
-      for (int c = 1; c <= COLONNE; ++c)
-        if (s.tavolo(c, r) != 0) dove.insert(s.tavolo(c, r));
-    for (int i = 1; i <= s.num_prese; ++i) dove.insert(s.carte_prese[i]);
-    dove.insert(presi2.begin(), presi2.end());
-    ASSERT_EQ(dove.size(), 40u) << "after play " << giocate;
-    for (int id = 1; id <= NUM_CARTE; ++id) ASSERT_EQ(dove.count(id), 1u) << "card " << id;
-  }
-
-  std::set<int> presi2;
-  int giocate = 0;
-};
 
 class Pressioni {
  public:
@@ -122,8 +92,8 @@ TEST(PressioniACaso, NeverOutOfTurnNeverAMarkOutOfPhaseNeverACardInTwoPlaces) {
       Contesto& ctx = sim.contesto();
       GiocatoreUmano umano;
       ctx.giocatori[1] = &umano;
-      Contabile contabile;
-      ctx.osservatore = &contabile;
+      prova::Sorvegliante sorvegliante;
+      sorvegliante.sorveglia(ctx);
       Pressioni pressioni(ctx, seme);
       auto& ciclo = dynamic_cast<CicloVirtuale&>(ctx.p.ciclo);
       // Presses during every pause and pump (the deal, the other seats' turns,
@@ -136,8 +106,11 @@ TEST(PressioniACaso, NeverOutOfTurnNeverAMarkOutOfPhaseNeverACardInTwoPlaces) {
         ciclo.eventi.push_back(evento);
       };
       ciclo.eventi.push_back(evento);
-      sim.gioca_mano();
-      EXPECT_EQ(contabile.giocate, variante == 0 ? 36 : 40);
+      const PuntiMano punti = sim.gioca_mano();
+      EXPECT_EQ(sorvegliante.giocate, variante == 0 ? 36 : 40);
+      const PuntiMano attesi = sorvegliante.controlla_fine_mano(ctx.s);
+      EXPECT_EQ(punti.coppia1, attesi.coppia1);
+      EXPECT_EQ(punti.coppia2, attesi.coppia2);
       premute += pressioni.premute;
     }
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "table/colori.h"
 #include "table/disegno.h"
@@ -31,9 +32,10 @@ void premi(Banco& b, layout::Punto p) {
   Form_MouseDown(b.ctx, p.x, p.y);
 }
 
-// Queues a press on table card id, for the next wait to serve.
-void premi_poi(Banco& b, std::initializer_list<int> ids) {
-  b.ph.ciclo.eventi.push_back([&b, ids] {
+// Queues presses on table cards, for the next wait to serve. The ids are
+// copied: an initializer_list's cards end with the call that passed them.
+void premi_poi(Banco& b, std::initializer_list<int> lista) {
+  b.ph.ciclo.eventi.push_back([&b, ids = std::vector<int>(lista)] {
     for (int id : ids) premi(b, centro_carta(b.s, id));
   });
 }
