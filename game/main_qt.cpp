@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
+  ciclo.prima_di_attendere = [&finestra] { finestra.mostra_subito(); };
   Contesto ctx(Piattaforma{
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});

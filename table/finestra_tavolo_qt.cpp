@@ -163,6 +163,10 @@ void FinestraTavolo::crea_controlli() {
     if (w->parentWidget() == panno_) w->hide();
 }
 
+void FinestraTavolo::mostra_subito() {
+  panno_->mostra_subito();
+}
+
 QAction* FinestraTavolo::voce(VoceMenu v) const {
   return voci_.at(v);
 }

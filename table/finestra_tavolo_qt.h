@@ -29,6 +29,8 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   ~FinestraTavolo() override;
 
   SuperficieQt& superficie() { return superficie_; }
+  // The cloth shows at once what the game has painted on it.
+  void mostra_subito();
   // Called when the program is to end (close box, "&Esci" answered Yes).
   std::function<void()> alla_chiusura;
   // A mouse press on the cloth, in table units.

@@ -2,6 +2,7 @@
 // The cloth: shows the backing image and reports presses in table units.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +16,8 @@ class PannoTavolo : public QWidget {
  public:
   PannoTavolo(SuperficieQt& superficie, QWidget* genitore);
   std::function<void(QPointF)> alla_pressione;
+  // Paints at once what the game has painted since the cloth was last shown.
+  void mostra_subito();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -23,6 +26,7 @@ class PannoTavolo : public QWidget {
 
  private:
   SuperficieQt& superficie_;
+  QRegion da_mostrare_;
 };
 
 }  // namespace cartavolo

@@ -18,6 +18,7 @@ void CicloEventiQt::controlla() const {
 void CicloEventiQt::attendi(const std::function<bool()>& fatto) {
   controlla();
   while (!fatto()) {
+    if (prima_di_attendere) prima_di_attendere();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     controlla();
   }

@@ -17,6 +17,8 @@ class CicloEventiQt : public CicloEventi {
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
   double adesso_ms() const override { return orologio_.nsecsElapsed() / 1e6; }
+  // Called before every wait blocks: the window shows what has been painted.
+  std::function<void()> prima_di_attendere;
   // The program is to end: the current wait, or the next, throws Uscita.
   void chiudi() { chiuso_ = true; }
   bool chiuso() const { return chiuso_; }

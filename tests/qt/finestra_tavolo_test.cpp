@@ -173,3 +173,26 @@ TEST(CartePittura, MissingPictureIsNamedAndTheGameExitsWithStatus1) {
 
 }  // namespace
 }  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+// Before a wait blocks, the window is asked to show what the game painted:
+// the wait then sleeps on an up-to-date screen.
+TEST(CicloEventiQtTest, AWaitShowsThePaintingBeforeItBlocks) {
+  CicloEventiQt ciclo;
+  std::vector<bool> fatto_allora;
+  bool fatto = false;
+  ciclo.prima_di_attendere = [&] { fatto_allora.push_back(fatto); };
+  QTimer::singleShot(20, [&fatto] { fatto = true; });
+  ciclo.attendi([&fatto] { return fatto; });
+  ASSERT_FALSE(fatto_allora.empty());
+  EXPECT_FALSE(fatto_allora.front());
+  // A wait whose flag already holds does not block, and shows nothing.
+  fatto_allora.clear();
+  ciclo.attendi([] { return true; });
+  EXPECT_TRUE(fatto_allora.empty());
+}
+
+}  // namespace
+}  // namespace cartavolo
