@@ -16,10 +16,10 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/seggio_copione.h"
-#include "platform/qt/ciclo_eventi_qt.h"
 #include "game/stadi_di_base.h"
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
+#include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
 #include "table/colori.h"
@@ -28,9 +28,12 @@
 #include "table/layout.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
+#include "tests/presa_legale.h"
 
 namespace cartavolo {
 namespace {
+
+using prova::presa_legale;
 
 struct FineMano {};
 
@@ -56,31 +59,6 @@ class StadiUnaMano : public StadiDiBase {
  private:
   int variante_, cartaio_;
 };
-
-// The table cards the human takes with card `carta`: the first of its rank in
-// reading order, or else some set of two or more lower cards adding up to it.
-std::vector<int> presa_legale(const Stato& s, int carta) {
-  std::vector<int> minori;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id == 0) continue;
-      if (valore(id) == valore(carta)) return {id};
-      if (valore(id) < valore(carta)) minori.push_back(id);
-    }
-  const int n = static_cast<int>(minori.size());
-  for (int f = 1; f < (1 << n); ++f) {
-    std::vector<int> scelta;
-    int somma = 0;
-    for (int i = 0; i < n; ++i)
-      if (f >> i & 1) {
-        scelta.push_back(minori[i]);
-        somma += valore(minori[i]);
-      }
-    if (scelta.size() >= 2 && somma == valore(carta)) return scelta;
-  }
-  return {};
-}
 
 class ManoFinestraTest : public ::testing::Test {
  protected:

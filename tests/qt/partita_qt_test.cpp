@@ -29,6 +29,7 @@
 #include "table/pannello_partner_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
+#include "tests/presa_legale.h"
 
 namespace cartavolo {
 namespace {
@@ -59,29 +60,6 @@ void digita(QWidget* w, const QString& testo) {
 
 QColor colore_testo(const QWidget* w) {
   return w->palette().color(QPalette::WindowText);
-}
-
-// The table's cards of a legal capture for the card being played: one of the
-// same rank, or a set of two or more whose ranks add up to it.
-std::vector<int> presa_legale(const Stato& s) {
-  std::vector<int> carte;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c)
-      if (s.tavolo(c, r) != 0) carte.push_back(s.tavolo(c, r));
-  for (int id : carte)
-    if (valore(id) == s.valore_giocata) return {id};
-  const int n = static_cast<int>(carte.size());
-  for (int insieme = 1; insieme < (1 << n); ++insieme) {
-    std::vector<int> scelte;
-    int somma = 0;
-    for (int k = 0; k < n; ++k)
-      if (insieme & (1 << k)) {
-        scelte.push_back(carte[k]);
-        somma += valore(carte[k]);
-      }
-    if (scelte.size() >= 2 && somma == s.valore_giocata) return scelte;
-  }
-  return {};
 }
 
 class PartitaQt : public ::testing::Test {
@@ -261,7 +239,7 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
       ++carte_umano;
       premi(panno(), {r.left + r.width / 4, r.top + r.height / 2});
     } else if (s.fase == "verifica") {
-      for (int id : presa_legale(s)) {
+      for (int id : prova::presa_legale(s, s.carta_giocata)) {
         if (selezionata(*ctx, id)) continue;
         premi(panno(), {s.carta[id].left + 5, s.carta[id].top + 5});
         return;

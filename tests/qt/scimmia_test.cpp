@@ -53,6 +53,7 @@
 #include "table/pressione.h"
 #include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
+#include "tests/presa_legale.h"
 #include "tests/sorvegliante.h"
 #include "ui/menu_musica_qt.h"
 #include "ui/menu_opzioni_qt.h"
@@ -347,7 +348,7 @@ class Scimmia {
   // Unmarks a card outside a legal capture, or marks the next card of it.
   void segna_verso_presa_legale() {
     const Stato& s = p_->ctx.s;
-    const std::vector<int> presa = presa_legale(s);
+    const std::vector<int> presa = prova::presa_legale(s, s.carta_giocata);
     for (int r = 1; r <= s.tavolo.righe(); ++r)
       for (int c = 1; c <= COLONNE; ++c) {
         const int id = s.tavolo(c, r);
@@ -362,31 +363,6 @@ class Scimmia {
     const Elemento& e = s.carta[id];
     clic(panno(), {e.left + (0.1 + 0.8 * u()) * s.larghezza_carta,
                    e.top + (0.1 + 0.8 * u()) * s.altezza_carta});
-  }
-
-  // One card of the played rank, or else the first set of two or more lower
-  // cards adding up to it.
-  static std::vector<int> presa_legale(const Stato& s) {
-    std::vector<int> minori;
-    for (int r = 1; r <= s.tavolo.righe(); ++r)
-      for (int c = 1; c <= COLONNE; ++c) {
-        const int id = s.tavolo(c, r);
-        if (id == 0) continue;
-        if (valore(id) == s.valore_giocata) return {id};
-        if (valore(id) < s.valore_giocata) minori.push_back(id);
-      }
-    const int n = std::min(static_cast<int>(minori.size()), 8);
-    for (int f = 1; f < (1 << n); ++f) {
-      std::vector<int> scelta;
-      int somma = 0;
-      for (int i = 0; i < n; ++i)
-        if (f >> i & 1) {
-          scelta.push_back(minori[static_cast<std::size_t>(i)]);
-          somma += valore(minori[static_cast<std::size_t>(i)]);
-        }
-      if (scelta.size() >= 2 && somma == s.valore_giocata) return scelta;
-    }
-    return {};
   }
 
   void premi_panno() {

@@ -26,6 +26,7 @@
 #include "table/pressione.h"
 #include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
+#include "tests/presa_legale.h"
 
 namespace cartavolo {
 namespace {
@@ -45,30 +46,7 @@ class StadiUnaMano : public StadiDiBase {
   }
 };
 
-// The cards the human takes: the first of its rank, or else a set of lower
-// cards adding up to it.
-std::vector<int> presa_legale(const Stato& s, int carta) {
-  std::vector<int> minori;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id == 0) continue;
-      if (valore(id) == valore(carta)) return {id};
-      if (valore(id) < valore(carta)) minori.push_back(id);
-    }
-  const int n = static_cast<int>(minori.size());
-  for (int f = 1; f < (1 << n); ++f) {
-    std::vector<int> scelta;
-    int somma = 0;
-    for (int i = 0; i < n; ++i)
-      if (f >> i & 1) {
-        scelta.push_back(minori[i]);
-        somma += valore(minori[i]);
-      }
-    if (scelta.size() >= 2 && somma == valore(carta)) return scelta;
-  }
-  return {};
-}
+using prova::presa_legale;
 
 class TastieraTest : public ::testing::Test {
  protected:
