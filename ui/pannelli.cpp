@@ -30,6 +30,15 @@ void mostra_o_nascondi(Finestra& f, Controllo c) {
   f.visibile(c, !f.visibile(c));
 }
 
+// A menu-bar command: the other two panels close, and panel `c` opens (raised
+// over everything when `in_cima`) or, when it was open, closes.
+void comando(Finestra& f, Controllo c, bool in_cima) {
+  for (const Posto& p : PANNELLI)
+    if (p.controllo != c) f.visibile(p.controllo, false);
+  mostra_o_nascondi(f, c);
+  if (in_cima && f.visibile(c)) f.in_primo_piano(c);
+}
+
 }  // namespace
 
 void prepara_pannelli(Contesto& ctx) {
@@ -45,42 +54,20 @@ void prepara_pannelli(Contesto& ctx) {
 }
 
 void nascondi_pannelli(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  f.visibile(Controllo::txt_english, false);
-  f.visibile(Controllo::text4, false);
-  f.visibile(Controllo::txt_help, false);
+  for (const Posto& p : PANNELLI) ctx.p.finestra.visibile(p.controllo, false);
 }
 
 // Help is shown where it lies in the stacking: a control over it stays above.
 void help_Click(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  f.visibile(Controllo::text4, false);
-  f.visibile(Controllo::txt_english, false);
-  mostra_o_nascondi(f, Controllo::txt_help);
+  comando(ctx.p.finestra, Controllo::txt_help, false);
 }
 
 void istruzioni_Click(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  f.visibile(Controllo::text4, false);
-  f.visibile(Controllo::txt_help, false);
-  if (f.visibile(Controllo::txt_english)) {
-    f.visibile(Controllo::txt_english, false);
-    return;
-  }
-  f.visibile(Controllo::txt_english, true);
-  f.in_primo_piano(Controllo::txt_english);
+  comando(ctx.p.finestra, Controllo::txt_english, true);
 }
 
 void menu_about_Click(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  f.visibile(Controllo::txt_help, false);
-  f.visibile(Controllo::txt_english, false);
-  if (f.visibile(Controllo::text4)) {
-    f.visibile(Controllo::text4, false);
-    return;
-  }
-  f.visibile(Controllo::text4, true);
-  f.in_primo_piano(Controllo::text4);
+  comando(ctx.p.finestra, Controllo::text4, true);
 }
 
 void TxtHelp_Click(Contesto& ctx) {
