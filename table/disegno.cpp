@@ -69,14 +69,8 @@ void segna_presa(Contesto& ctx, int id) {
 }
 
 void togli_segno(Contesto& ctx, int id) {
-  Stato& s = ctx.s;
-  s.carta[id].tag.clear();
-  if (cresciuto(s)) {
-    ridisponi_tavolo(ctx);
-    return;
-  }
-  ctx.p.superficie.dipingi(id, s.carta[id].left, s.carta[id].top, s.larghezza_carta,
-                           s.altezza_carta);
+  ctx.s.carta[id].tag.clear();
+  ridipingi_carta_tavolo(ctx, id);
 }
 
 void ridisponi_tavolo(Contesto& ctx, bool salta_segnate) {

@@ -43,25 +43,6 @@ bool posto_di(const Stato& s, int id, int& c, int& r) {
   return false;
 }
 
-// What shows of a table card: on a grown table the next occupied row of its
-// column covers all but its top.
-Rettangolo visibile_tavolo(const Stato& s, int c, int r) {
-  Rettangolo p = layout::posto_griglia(s, c, r);
-  for (int sotto = r + 1; sotto <= s.tavolo.righe(); ++sotto)
-    if (s.tavolo(c, sotto) != 0) {
-      p.height = std::min(p.height, layout::posto_griglia(s, c, sotto).top - p.top);
-      break;
-    }
-  return p;
-}
-
-// What shows of a hand card: its left half, or all of it when no card follows.
-Rettangolo visibile_mano(const Stato& s, int slot) {
-  Rettangolo r = layout::carta_mano(s, 1, slot);
-  if (slot < s.carte_in_mano && !giocato(s, slot + 1)) r.width /= 2;
-  return r;
-}
-
 // Three units wide, inside the card and inside the capture mark's one-unit
 // red line (inset 2), so that a marked card shows both.
 void disegna_cornice(Superficie& sup, const Rettangolo& r, double rientro) {
@@ -108,7 +89,7 @@ layout::Punto FuocoTastiera::punto_mano(const Stato& s, int slot) {
 layout::Punto FuocoTastiera::punto_tavolo(const Stato& s, int id) {
   int c = 0, r = 0;
   if (!posto_di(s, id, c, r)) return {-1, -1};
-  const Rettangolo v = visibile_tavolo(s, c, r);
+  const Rettangolo v = layout::parte_visibile_tavolo(s, c, r);
   return {v.left + v.width / 2, v.top + v.height / 2};
 }
 
@@ -206,13 +187,13 @@ void FuocoTastiera::dipingi_cornice(Contesto& ctx) {
   if (sceglie_carta(s) && slot(s) != 0) {
     cornice_ = Cornice::mano;
     cornice_id_ = slot(s);
-    if (sup.disegna()) disegna_cornice(sup, visibile_mano(s, cornice_id_), 3);
+    if (sup.disegna()) disegna_cornice(sup, layout::parte_visibile_mano(s, cornice_id_), 3);
   } else if (attende_segni(s) && carta_tavolo(s) != 0) {
     int c = 0, r = 0;
     posto_di(s, carta_tavolo(s), c, r);
     cornice_ = Cornice::tavolo;
     cornice_id_ = carta_tavolo(s);
-    if (sup.disegna()) disegna_cornice(sup, visibile_tavolo(s, c, r), 5);
+    if (sup.disegna()) disegna_cornice(sup, layout::parte_visibile_tavolo(s, c, r), 5);
   }
 }
 

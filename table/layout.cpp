@@ -130,6 +130,22 @@ int slot_sotto(const Stato& s, double x, double y) {
   return slot;
 }
 
+Rettangolo parte_visibile_mano(const Stato& s, int slot) {
+  Rettangolo r = carta_mano(s, 1, slot);
+  if (slot < s.carte_in_mano && s.mani(slot + 1, 1) <= GIOCATA) r.width /= 2;
+  return r;
+}
+
+Rettangolo parte_visibile_tavolo(const Stato& s, int c, int r) {
+  Rettangolo p = posto_griglia(s, c, r);
+  for (int sotto = r + 1; sotto <= s.tavolo.righe(); ++sotto)
+    if (s.tavolo(c, sotto) != 0) {
+      p.height = std::min(p.height, posto_griglia(s, c, sotto).top - p.top);
+      break;
+    }
+  return p;
+}
+
 bool carta_tavolo_sotto(const Stato& s, double x, double y, int& c, int& r) {
   for (r = s.tavolo.righe(); r >= 1; --r)
     for (c = 1; c <= COLONNE; ++c) {

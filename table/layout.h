@@ -45,6 +45,13 @@ constexpr int punti_etichette = 11;
 Punto nome(const Stato& s, int seggio, int lettera = 1);
 constexpr int punti_nomi = 11;
 
+// What shows of the human's card in `slot`: its left half, or the whole card
+// when no unplayed card follows it.
+Rettangolo parte_visibile_mano(const Stato& s, int slot);
+// What shows of the table card at (c, r): on a grown table the next occupied
+// row of its column covers all but its top.
+Rettangolo parte_visibile_tavolo(const Stato& s, int c, int r);
+
 // Hit tests. The slot of seat 1 under (x, y) as the half-card column rule
 // gives it (0 outside the strip).
 int slot_sotto(const Stato& s, double x, double y);
