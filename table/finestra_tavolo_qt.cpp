@@ -96,11 +96,11 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(musica_, "Nessuna", VoceMenu::nomusic);
   voce_spuntabile(musica_, "MODO SEQUENZIALE", VoceMenu::all);
   QMenu* opzioni = menuBar()->addMenu("&Opzioni");
-  velocita_ = opzioni->addMenu(QString::fromUtf8("Velocità di gioco"));
-  voci_[VoceMenu::game_rate] = velocita_->menuAction();
-  voce_spuntabile(velocita_, "bassa", VoceMenu::velocita1);
-  voce_spuntabile(velocita_, "media", VoceMenu::velocita2);
-  voce_spuntabile(velocita_, "alta", VoceMenu::velocita3);
+  QMenu* velocita = opzioni->addMenu(QString::fromUtf8("Velocità di gioco"));
+  voci_[VoceMenu::game_rate] = velocita->menuAction();
+  voce_spuntabile(velocita, "bassa", VoceMenu::velocita1);
+  voce_spuntabile(velocita, "media", VoceMenu::velocita2);
+  voce_spuntabile(velocita, "alta", VoceMenu::velocita3);
   voci_[VoceMenu::cancella_statistiche] = opzioni->addAction("Cancella le statistiche");
   voci_[VoceMenu::help] = menuBar()->addAction("&Help");
   voci_[VoceMenu::menu_about] = menuBar()->addAction("&Info");
@@ -133,21 +133,21 @@ void FinestraTavolo::crea_controlli() {
   crea_pannello_partner(panno_, controlli_);
 
   // The statistics frame and buttons, and the help, about and rules boxes,
-  // get their contents with their own parts.
-  auto vuoto = [this](Controllo c, QWidget* w, QSize d) {
+  // get their contents from their own parts.
+  auto aggiungi = [this](Controllo c, QWidget* w, QSize d) {
     w->setParent(panno_);
     w->resize(d);
     controlli_[c] = w;
   };
   // The statistics frame at its design size, 430 x 2640 twips.
-  vuoto(Controllo::frame_adv, new RiquadroStatistiche, {29, 176});
+  aggiungi(Controllo::frame_adv, new RiquadroStatistiche, {29, 176});
   controlli_[Controllo::frame_adv]->setFixedSize(29, 176);
-  vuoto(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
-  vuoto(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
-  vuoto(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
-  vuoto(Controllo::txt_english, pannello_di_testo(), {400, 200});
-  vuoto(Controllo::txt_help, pannello_di_testo(), {197, 161});
-  vuoto(Controllo::text4, pannello_di_testo(), {249, 129});
+  aggiungi(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
+  aggiungi(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
+  aggiungi(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
+  aggiungi(Controllo::txt_english, pannello_di_testo(), {400, 200});
+  aggiungi(Controllo::txt_help, pannello_di_testo(), {197, 161});
+  aggiungi(Controllo::text4, pannello_di_testo(), {249, 129});
   // The rules scroll; the about box is white, centred and without a border.
   auto* regole = static_cast<QTextEdit*>(controlli_[Controllo::txt_english]);
   regole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -79,7 +79,6 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   PannoTavolo* panno_;
   std::map<Controllo, QWidget*> controlli_;
   std::map<VoceMenu, QAction*> voci_;
-  QMenu* velocita_ = nullptr;
   bool uscita_ = false;
   QMenu* musica_ = nullptr;
 };
