@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/misure.h"
+#include "game/collegamenti_qt.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
 #include "model/contesto.h"
@@ -20,16 +20,11 @@
 #include "platform/sdl/audio_sdl.h"
 #include "players/turno_computer.h"
 #include "scoring/finestra_punteggio_qt.h"
-#include "scoring/mostra_punteggio.h"
 #include "storage/impostazioni.h"
-#include "storage/statistiche.h"
 #include "table/finestra_tavolo_qt.h"
-#include "table/pannello_partner_qt.h"
-#include "table/pressione.h"
 #include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "ui/menu_musica_qt.h"
-#include "ui/menu_opzioni_qt.h"
 
 using namespace cartavolo;
 
@@ -59,29 +54,15 @@ int main(int argc, char** argv) {
   Contesto ctx(Piattaforma{
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
-  finestra.al_ridimensionamento = [&ctx] { Form_Resize(ctx); };
-  collega_menu_opzioni(finestra, ctx);
-  finestra.alla_pressione = [&ctx](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
+  collega_finestra(finestra, ctx);
   GiocatoreUmano umano;
   std::array<GiocatoreComputer, 3> computer;
   ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
-  // Enter with an accepted name rebuilds the pair labels and saves the settings.
-  collega_pannello(finestra, ctx, [&ctx] {
-    Leggi_Abbinamenti(ctx);
-    Set_Write(ctx);
-  });
   TastieraTavolo tastiera(finestra, ctx);
   StadiPartita stadi;
-  // Start-up prepares the statistics labels, then reads the settings.
-  stadi.leggi = [](Contesto& c) {
-    Leggi_Abbinamenti(c);
-    Set_Read(c);
-  };
-  stadi.registra = [](Contesto& c) { registrazione_partita(c); };
-  stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };
-  stadi.chiudi_punteggio = [&punteggio](Contesto&) { punteggio.scarica(); };
+  collega_stadi(stadi, punteggio);
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 

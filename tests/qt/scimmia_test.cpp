@@ -33,6 +33,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "game/collegamenti_qt.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
@@ -144,22 +145,10 @@ struct Programma {
         punteggio(immagini, ctx.s),
         stadi(sorvegliante) {
     finestra.alla_chiusura = [this] { chiuso = true; };
-    finestra.al_ridimensionamento = [this] { Form_Resize(ctx); };
-    collega_menu_opzioni(finestra, ctx);
-    finestra.alla_pressione = [this](QPointF p) { Form_MouseDown(ctx, p.x(), p.y()); };
+    collega_finestra(finestra, ctx);
     ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
     punteggio.alla_chiusura = finestra.alla_chiusura;
-    collega_pannello(finestra, ctx, [this] {
-      Leggi_Abbinamenti(ctx);
-      Set_Write(ctx);
-    });
-    stadi.leggi = [](Contesto& c) {
-      Leggi_Abbinamenti(c);
-      Set_Read(c);
-    };
-    stadi.registra = [](Contesto& c) { registrazione_partita(c); };
-    stadi.mostra_punteggio = [this](Contesto& c) { mostra_punteggio(c, punteggio); };
-    stadi.chiudi_punteggio = [this](Contesto&) { punteggio.scarica(); };
+    collega_stadi(stadi, punteggio);
     comandi = std::make_unique<ComandiMusicaPannelli>(finestra, ctx, lettore);
     comandi->musica().scrivi_impostazioni = [this] { salva_scelta_musica(ctx); };
     sorvegliante.sorveglia(ctx);
