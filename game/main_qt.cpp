@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   // For tools/schermate.sh alone: a faster pace (see the README).
   if (const double volte = qEnvironmentVariableIntValue("CARTAVOLO_RITMO"); volte > 1)
     ciclo.ritmo(volte);
-  AudioSdl suoni(cartella.toStdString(), posta_qt);
+  AudioSdl suoni(cartella.toStdString(), posta_qt, ritarda_qt);
   CasualeOrologio casuale;
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };

@@ -8,5 +8,7 @@
 namespace cartavolo {
 
 void posta_qt(std::function<void()> chiamata);
+// The same, after `ms` milliseconds.
+void ritarda_qt(int ms, std::function<void()> chiamata);
 
 }  // namespace cartavolo

@@ -24,7 +24,8 @@ void avvisa(const std::string& testo) {
 
 }  // namespace
 
-AudioSdl::AudioSdl(const std::string& cartella, Posta posta) : posta_(std::move(posta)) {
+AudioSdl::AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo)
+    : posta_(std::move(posta)), ritardo_(std::move(ritardo)) {
   // SDL would turn SIGINT and SIGTERM into events nobody reads: the program
   // could then no longer be stopped by them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -40,52 +41,90 @@ AudioSdl::AudioSdl(const std::string& cartella, Posta posta) : posta_(std::move(
     Mix_SetSoundFonts(sf);
     break;
   }
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  attuale = this;
+  if (!apri_dispositivo()) {
     avvisa(std::string("no sound: ") + Mix_GetError());
     return;
   }
-  dispositivo_ = true;
-  Mix_AllocateChannels(1);
-  Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+  disponibile_ = true;
+  // Loaded in the device's format, which every later opening asks for again.
   const std::string wav = cartella + "/carta.wav";
   carta_ = Mix_LoadWAV(wav.c_str());
   if (!carta_) avvisa("no card sound: " + wav + ": " + Mix_GetError());
-  attuale = this;
-  Mix_HookMusicFinished(fine_musica);
+  riposa_tra_poco();
 }
 
 AudioSdl::~AudioSdl() {
-  if (dispositivo_) {
+  if (aperto_) {
     // Once the hook is off no completion can start; a stop makes none.
     Mix_HookMusicFinished(nullptr);
-    attuale = nullptr;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    if (brano_) Mix_FreeMusic(brano_);
-    if (carta_) Mix_FreeChunk(carta_);
-    Mix_CloseAudio();
   }
+  attuale = nullptr;
+  if (brano_) Mix_FreeMusic(brano_);
+  if (carta_) Mix_FreeChunk(carta_);
+  if (aperto_) Mix_CloseAudio();
   if (sdl_) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
+bool AudioSdl::apri_dispositivo() {
+  if (aperto_) return true;
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+  aperto_ = true;
+  Mix_AllocateChannels(1);
+  Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+  Mix_HookMusicFinished(fine_musica);
+  return true;
+}
+
+void AudioSdl::chiudi_dispositivo() {
+  Mix_HookMusicFinished(nullptr);
+  Mix_CloseAudio();
+  aperto_ = false;
+}
+
+// Asks for the device to close once the present sound, if any, is over and
+// nothing else has sounded meanwhile.
+void AudioSdl::riposa_tra_poco() {
+  if (!ritardo_) return;
+  const unsigned n = ++suoni_;
+  std::weak_ptr<int> vivo = vivo_;
+  ritardo_(RIPOSO_MS, [this, vivo, n] {
+    if (vivo.expired() || n != suoni_ || !aperto_ || brano_) return;
+    if (Mix_Playing(-1) > 0) {
+      riposa_tra_poco();
+      return;
+    }
+    chiudi_dispositivo();
+  });
+}
+
 void AudioSdl::suona_carta() {
+  if (!carta_ || !apri_dispositivo()) return;
   // On its one channel a new play cuts the last one short and starts over.
-  if (carta_) Mix_PlayChannel(0, carta_, 0);
+  Mix_PlayChannel(0, carta_, 0);
+  riposa_tra_poco();
 }
 
 bool AudioSdl::apri(const std::string& file) {
   chiudi();
-  if (!dispositivo_) return false;
+  if (!disponibile_) return false;
   if (!file_midi_ben_formato(file)) {
     fallita("not a song: " + file);
+    return false;
+  }
+  if (!apri_dispositivo()) {
+    fallita(std::string("no sound: ") + Mix_GetError());
     return false;
   }
   brano_ = Mix_LoadMUS(file.c_str());
   if (!brano_) {
     fallita("cannot open " + file + ": " + Mix_GetError());
+    riposa_tra_poco();
     return false;
   }
   return true;
@@ -103,14 +142,16 @@ bool AudioSdl::suona() {
 
 void AudioSdl::chiudi() {
   ferma();
-  if (brano_) Mix_FreeMusic(brano_);
+  if (!brano_) return;
+  Mix_FreeMusic(brano_);
   brano_ = nullptr;
+  riposa_tra_poco();
 }
 
 // The mixer calls the hook for a stop too, inside Mix_HaltMusic: the hook
 // reads the number before it moves on, so that stop never counts as an end.
 void AudioSdl::ferma() {
-  if (dispositivo_) Mix_HaltMusic();
+  if (aperto_) Mix_HaltMusic();
   ++generazione_;
 }
 
@@ -129,8 +170,10 @@ void SDLCALL AudioSdl::fine_musica() {
   const unsigned g = a->generazione_;
   std::weak_ptr<int> vivo = a->vivo_;
   a->posta_([a, g, vivo] {
-    if (vivo.expired() || g != a->generazione_ || !a->al_termine) return;
-    a->al_termine(FINE_NATURALE);
+    if (vivo.expired() || g != a->generazione_) return;
+    if (a->al_termine) a->al_termine(FINE_NATURALE);
+    // Unless the end started another song.
+    a->riposa_tra_poco();
   });
 }
 

@@ -2,6 +2,11 @@
 // Sound through SDL2_mixer: the songs through FluidSynth with a General MIDI
 // soundfont, the card sound on a channel of its own. Without an audio device,
 // a soundfont or the card sound the game stays silent and goes on.
+//
+// An open device keeps SDL's mixing thread waking dozens of times a second,
+// even for silence; so the device is closed once nothing has sounded for a
+// few seconds and no song is open, and opened again by the next sound. A
+// player thinking over a card costs no CPU.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -20,16 +25,23 @@ class AudioSdl : public Suoni, public LettoreMusica {
   // Hands a call to the game's thread, to run after the current event. May be
   // called from the mixer's thread.
   using Posta = std::function<void(std::function<void()>)>;
+  // Hands a call to the game's thread, to run after `ms` milliseconds.
+  using Ritardo = std::function<void(int ms, std::function<void()>)>;
+
+  // Silence this long, with no song open, closes the device.
+  static constexpr int RIPOSO_MS = 3000;
 
   // `cartella` is the program's folder, which holds carta.wav. One instance
   // at a time: the mixer is one for the whole process.
-  AudioSdl(const std::string& cartella, Posta posta);
+  AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo);
   ~AudioSdl() override;
   AudioSdl(const AudioSdl&) = delete;
   AudioSdl& operator=(const AudioSdl&) = delete;
 
-  // Whether an audio device is open.
-  bool attivo() const { return dispositivo_; }
+  // Whether the game has sound: an audio device could be opened at start.
+  bool attivo() const { return disponibile_; }
+  // Whether the device is open now.
+  bool aperto() const { return aperto_; }
 
   void suona_carta() override;
   bool apri(const std::string& file) override;
@@ -38,12 +50,19 @@ class AudioSdl : public Suoni, public LettoreMusica {
 
  private:
   static void SDLCALL fine_musica();
+  bool apri_dispositivo();
+  void chiudi_dispositivo();
+  void riposa_tra_poco();
   void ferma();
   void fallita(const std::string& cosa);
 
   Posta posta_;
+  Ritardo ritardo_;
   bool sdl_ = false;
-  bool dispositivo_ = false;
+  bool disponibile_ = false;
+  bool aperto_ = false;
+  // Moved on by every sound: a rest asked for before the latest sound is void.
+  unsigned suoni_ = 0;
   Mix_Chunk* carta_ = nullptr;
   Mix_Music* brano_ = nullptr;
   // Every stop or play the program makes moves it on: a completion that

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL sound on SDL's disk driver, which writes what the device would play
 // to a file: the card sound and a song really make samples, a song that ends
-// reports its end, and the program's own stops never do.
+// reports its end, and the program's own stops never do; the device rests
+// in silence and wakes for the next sound.
 #include "platform/sdl/audio_sdl.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +64,16 @@ class AudioSdlTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(cartella); }
 
   void crea() {
-    audio = std::make_unique<AudioSdl>(cartella.string(), [this](std::function<void()> f) {
-      std::lock_guard<std::mutex> l(m);
-      posta.push_back(std::move(f));
-    });
+    audio = std::make_unique<AudioSdl>(
+        cartella.string(),
+        [this](std::function<void()> f) {
+          std::lock_guard<std::mutex> l(m);
+          posta.push_back(std::move(f));
+        },
+        [this](int ms, std::function<void()> f) {
+          EXPECT_EQ(ms, AudioSdl::RIPOSO_MS);
+          ritardi.push_back(std::move(f));
+        });
     audio->al_termine = [this](int r) { risultati.push_back(r); };
   }
   // Runs what the mixer posted, as the game's thread would, for up to `per`.
@@ -82,6 +89,12 @@ class AudioSdlTest : public ::testing::Test {
       if (fino_a_un_risultato && !risultati.empty()) return;
       std::this_thread::sleep_for(10ms);
     }
+  }
+  // The delayed calls come due, as if their time had passed.
+  void passa_il_tempo() {
+    std::vector<std::function<void()>> da_fare;
+    da_fare.swap(ritardi);
+    for (auto& f : da_fare) f();
   }
   // The loudest 16-bit sample the device was given.
   int picco() {
@@ -99,6 +112,7 @@ class AudioSdlTest : public ::testing::Test {
   fs::path cartella, grezzo;
   std::mutex m;
   std::vector<std::function<void()>> posta;
+  std::vector<std::function<void()>> ritardi;
   std::vector<int> risultati;
   std::unique_ptr<AudioSdl> audio;
 };
@@ -113,6 +127,53 @@ TEST_F(AudioSdlTest, TheCardSoundReachesTheDevice) {
   crea();
   audio->suona_carta();
   servi(300ms);
+  audio.reset();
+  EXPECT_GT(picco(), 2000);
+}
+
+TEST_F(AudioSdlTest, TheDeviceRestsInSilenceAndWakesForTheNextSound) {
+  crea();
+  ASSERT_TRUE(audio->aperto());
+  passa_il_tempo();
+  EXPECT_FALSE(audio->aperto()) << "nothing sounded since the start";
+
+  audio->suona_carta();
+  EXPECT_TRUE(audio->aperto());
+  passa_il_tempo();
+  EXPECT_TRUE(audio->aperto()) << "the card sound is still playing";
+  servi(300ms);
+  audio->suona_carta();  // a later sound voids the rest asked for before it
+  servi(300ms);
+  ritardi.front()();
+  EXPECT_TRUE(audio->aperto());
+  passa_il_tempo();
+  EXPECT_FALSE(audio->aperto());
+  EXPECT_TRUE(audio->attivo());
+
+  // An open song keeps the device, playing or not; closing it lets it rest.
+  ASSERT_TRUE(audio->apri((cartella / "lungo.mid").string()));
+  ASSERT_TRUE(audio->suona());
+  passa_il_tempo();
+  EXPECT_TRUE(audio->aperto());
+  audio->chiudi();
+  passa_il_tempo();
+  EXPECT_FALSE(audio->aperto());
+  // Reopened for the song's end too, which still reports.
+  ASSERT_TRUE(audio->apri((cartella / "breve.mid").string()));
+  ASSERT_TRUE(audio->suona());
+  servi(20s, true);
+  EXPECT_EQ(risultati, std::vector<int>{FINE_NATURALE});
+  passa_il_tempo();
+  EXPECT_TRUE(audio->aperto()) << "the song is still open";
+
+  // What plays after a rest reaches the device.
+  audio->chiudi();
+  passa_il_tempo();
+  ASSERT_FALSE(audio->aperto());
+  audio->suona_carta();
+  servi(300ms);
+  passa_il_tempo();
+  EXPECT_FALSE(audio->aperto());
   audio.reset();
   EXPECT_GT(picco(), 2000);
 }
