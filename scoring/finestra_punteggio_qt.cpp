@@ -66,39 +66,34 @@ QLabel* etichetta(QWidget* genitore, Colore sfondo, double punti, bool grassetto
   return l;
 }
 
-// The client area: shows what is painted on the surface, which keeps it.
+// The client area: draws itself again from what the window shows, at every
+// repaint, so the window keeps no picture of its own besides the toolkit's.
 class Tela : public QWidget {
  public:
-  Tela(SuperficieQt& superficie, QWidget* genitore) : QWidget(genitore), superficie_(superficie) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    superficie_.aggiornato = [this](const QRect& r) { update(r); };
-  }
+  explicit Tela(QWidget* genitore) : QWidget(genitore) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  std::function<void(QPainter&)> dipingi;
   std::function<void()> al_ridimensionamento;
 
  protected:
-  void paintEvent(QPaintEvent* e) override {
+  void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    superficie_.mostra(p, e->rect());
+    if (dipingi) dipingi(p);
   }
   void resizeEvent(QResizeEvent*) override {
-    superficie_.ridimensiona(size(), devicePixelRatioF());
     if (al_ridimensionamento) al_ridimensionamento();
   }
-
- private:
-  SuperficieQt& superficie_;
 };
 
 }  // namespace
 
 FinestraPunteggio::FinestraPunteggio(ImmaginiSvg& immagini, Stato& stato)
-    : immagini_(immagini), stato_(stato), superficie_(immagini) {
+    : immagini_(immagini), stato_(stato) {
   setWindowTitle(testi::TITOLO);
   // A fixed border, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  superficie_.sfondo(cp::sfondo);
-  auto* tela = new Tela(superficie_, this);
+  auto* tela = new Tela(this);
+  tela->dipingi = [this](QPainter& p) { dipingi(p); };
   tela->al_ridimensionamento = [this] {
     if (caricata_) disponi();
   };
@@ -190,8 +185,6 @@ void FinestraPunteggio::disponi() {
   const double cw = larghezza_client(), ch = altezza_client();
   const QSize esterna = frameGeometry().size();
   const lp::Scala sc = lp::scala(esterna.width(), esterna.height());
-  superficie_.ridimensiona(tela_->size(), tela_->devicePixelRatioF());
-  dipingi_fascia_titolo(sc);
   for (int c = 0; c < 2; ++c) {
     intestazioni_[c]->setGeometry(rettangolo(lp::intestazione(c + 1, cw, sc)));
     for (int k = 0; k < 5; ++k)
@@ -212,26 +205,32 @@ void FinestraPunteggio::disponi() {
       celle_[r][k]->setGeometry(rettangolo(lp::cella(r, k / 5 + 1, k % 5, cw)));
   for (int c = 0; c < 2; ++c) totali_[c]->setGeometry(rettangolo(lp::totale(righe(), c + 1, cw)));
   scorri_in_fondo();
-  dipingi_carte();
+  tela_->update();
 }
 
-void FinestraPunteggio::dipingi_fascia_titolo(const layout_punteggio::Scala& sc) {
+// The background, the title band and the captured cards, as the client area
+// now stands; the boxes of the sheet are widgets over them.
+void FinestraPunteggio::dipingi(QPainter& p) {
+  PittoreQt pittore(p, immagini_, p.device()->devicePixelRatioF());
   const double cw = larghezza_client();
-  superficie_.pulisci();
-  superficie_.riempi(0, 0, cw, lp::altezza_fascia(sc), cp::fascia);
-  superficie_.stampa(lp::x_titolo(cw), lp::Y_TITOLO, testi::SCORES, PUNTI_TITOLO, cp::testo);
+  p.fillRect(tela_->rect(), QColor::fromRgb(cp::sfondo));
+  const QSize esterna = frameGeometry().size();
+  const lp::Scala sc = lp::scala(esterna.width(), esterna.height());
+  pittore.riempi(0, 0, cw, lp::altezza_fascia(sc), cp::fascia);
+  pittore.stampa(lp::x_titolo(cw), lp::Y_TITOLO, testi::SCORES, PUNTI_TITOLO, cp::testo);
+  if (caricata_) dipingi_carte(pittore);
 }
 
-void FinestraPunteggio::dipingi_carte() {
+void FinestraPunteggio::dipingi_carte(PittoreQt& pittore) {
   if (altezza_carta_ <= 0) return;
   const double cw = larghezza_client();
   const lp::FasciaCarte f = lp::fascia_carte(altezza_client(), altezza_carta_);
-  superficie_.riempi(0, f.top, std::lround(cw), f.fondo, cp::fascia);
+  pittore.riempi(0, f.top, std::lround(cw), f.fondo, cp::fascia);
   auto riga = [&](const std::vector<int>& carte, double top) {
     const int n = static_cast<int>(carte.size());
     for (int i = 1; i <= n; ++i) {
       const Rettangolo r = lp::carta_presa(i, n, top, larghezza_carta_, altezza_carta_, cw);
-      superficie_.dipingi(carte[i - 1], r.left, r.top, r.width, r.height);
+      pittore.dipingi(carte[i - 1], r.left, r.top, r.width, r.height);
     }
   };
   riga(prese1_, f.riga1);
@@ -324,7 +323,16 @@ void FinestraPunteggio::scarica() {
   prese2_.clear();
   larghezza_carta_ = altezza_carta_ = 0;
   continua_->setEnabled(true);
-  superficie_.pulisci();
+  tela_->update();
+}
+
+QImage FinestraPunteggio::immagine() {
+  const qreal r = tela_->devicePixelRatioF();
+  QImage img(tela_->size() * r, QImage::Format_RGB32);
+  img.setDevicePixelRatio(r);
+  QPainter p(&img);
+  dipingi(p);
+  return img;
 }
 
 // The close box ends the program at once.

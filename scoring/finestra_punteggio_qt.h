@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/qt/immagini_svg.h"
-#include "platform/qt/superficie_qt.h"
+#include "platform/qt/pittore_qt.h"
 #include "scoring/foglio_punteggio.h"
 #include "scoring/layout_punteggio.h"
 
@@ -56,7 +56,8 @@ class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   QLabel* immagine_settanta(int immagine) const { return settanta_[immagine - 1]; }
   QScrollArea* area_righe() const { return area_; }
   QWidget* tela() const { return tela_; }
-  const QImage& immagine() const { return superficie_.immagine(); }
+  // The client area as it paints, without the widgets over it.
+  QImage immagine();
   QAction* voce_continua() const { return continua_; }
   QAction* voce_nuova_partita() const { return nuova_; }
   QAction* voce_esci() const { return esci_; }
@@ -68,15 +69,14 @@ class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   void crea_menu();
   void crea_controlli();
   void disponi();
-  void dipingi_fascia_titolo(const layout_punteggio::Scala& sc);
-  void dipingi_carte();
+  void dipingi(QPainter& p);
+  void dipingi_carte(PittoreQt& pittore);
   void scorri_in_fondo();
   double larghezza_client() const;
   double altezza_client() const;
 
   ImmaginiSvg& immagini_;
   Stato& stato_;
-  SuperficieQt superficie_;
   QWidget* tela_ = nullptr;
   QLabel* intestazioni_[2] = {};
   QLabel* colonne_[2][5] = {};

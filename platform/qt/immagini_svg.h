@@ -28,6 +28,8 @@ class ImmaginiSvg {
   // For a widget: `dimensione` logical pixels, rendered at `rapporto` device
   // pixels to each.
   QPixmap pixmap(int immagine, QSize dimensione, qreal rapporto);
+  // How many renderings are kept.
+  std::size_t rese() const { return resi_.size(); }
 
  private:
   std::array<std::unique_ptr<QSvgRenderer>, NUM_IMMAGINI + 1> svg_;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/qt/immagini_svg.h"
+#include "platform/qt/pittore_qt.h"
 #include "platform/superficie.h"
 
 namespace cartavolo {
@@ -43,6 +44,7 @@ class SuperficieQt : public Superficie {
   void sfondo(Colore c) override { sfondo_ = c; }
 
  private:
+  PittoreQt pittore(QPainter& p) const;
   void segnala(const QRect& r);
   QRect tutta() const;
 

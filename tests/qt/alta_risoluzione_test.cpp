@@ -46,6 +46,31 @@ TEST_F(AltaRisoluzione, CardsArePaintedAtDevicePixels) {
   EXPECT_NE(s.immagine().pixel(102, 200) & 0xFFFFFF, colori::panno);
 }
 
+// A card of the same size is one rendering wherever it lands: rounding its
+// corners would make it a pixel wider at some places, and each such size a
+// rendering of its own. It is painted from its rounded corner, 1:1.
+TEST_F(AltaRisoluzione, ACardKeepsOneSizeWhereverItLands) {
+  for (qreal rapporto : {1.0, 2.0}) {
+    SCOPED_TRACE(rapporto);
+    ImmaginiSvg svg;
+    QString errore;
+    ASSERT_TRUE(svg.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
+    SuperficieQt s(svg);
+    s.ridimensiona(QSize(400, 240), rapporto);
+    const QSize d(qRound(60.5 * rapporto), qRound(111.5 * rapporto));
+    QImage attesa(d, QImage::Format_RGB32);
+    attesa.fill(QColor::fromRgb(colori::panno));
+    QPainter(&attesa).drawImage(0, 0, svg.immagine(9, d));
+    for (double x : {10.4, 90.5, 170.6, 250.49}) {
+      s.dipingi(9, x, 20.6, 60.5, 111.5);
+      const QPoint angolo(qRound(qRound(x) * rapporto), qRound(21 * rapporto));
+      EXPECT_EQ(s.immagine().copy(QRect(angolo, d)), attesa) << x;
+      EXPECT_EQ(s.immagine().pixel(angolo + QPoint(d.width(), 0)) & 0xFFFFFF, colori::panno);
+    }
+    EXPECT_EQ(svg.rese(), 1u);
+  }
+}
+
 // Fills and outlines cover whole units, and a pixel read is the unit's own.
 TEST_F(AltaRisoluzione, FillsOutlinesAndReadsInUnits) {
   SuperficieQt s(immagini);

@@ -77,8 +77,7 @@ class FinestraPunteggioTest : public ::testing::Test {
 
   // The pixels of card `id` as the sheet paints it over the card band at r.
   QImage attesa(int id, const Rettangolo& r) {
-    const QSize d(std::lround(r.left + r.width) - std::lround(r.left),
-                  std::lround(r.top + r.height) - std::lround(r.top));
+    const QSize d(std::lround(r.width), std::lround(r.height));
     QImage img(d, QImage::Format_RGB32);
     img.fill(QColor::fromRgb(cp::fascia));
     QPainter(&img).drawImage(0, 0, immagini.immagine(id, d));

@@ -52,8 +52,7 @@ class FinestraTavoloTest : public ::testing::Test {
   }
   // The pixels of card `immagine` as the surface paints it over the cloth at r.
   QImage attesa(int immagine, const Rettangolo& r) {
-    const QSize d(std::lround(r.left + r.width) - std::lround(r.left),
-                  std::lround(r.top + r.height) - std::lround(r.top));
+    const QSize d(std::lround(r.width), std::lround(r.height));
     QImage img(d, QImage::Format_RGB32);
     img.fill(QColor::fromRgb(colori::panno));
     QPainter(&img).drawImage(0, 0, immagini.immagine(immagine, d));

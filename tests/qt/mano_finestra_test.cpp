@@ -176,9 +176,7 @@ TEST_F(ManoFinestraTest, WholeHandsInBothVariantsEndWithEveryCardAccountedFor) {
     QImage attesa(pixel_giocata.size(), QImage::Format_RGB32);
     attesa.fill(QColor::fromRgb(colori::panno));
     QPainter(&attesa).drawImage(
-        0, 0,
-        immagini.immagine(prima_carta, QSize(qRound(spot.left + spot.width) - qRound(spot.left),
-                                             qRound(spot.top + spot.height) - qRound(spot.top))));
+        0, 0, immagini.immagine(prima_carta, QSize(qRound(spot.width), qRound(spot.height))));
     EXPECT_EQ(pixel_giocata, attesa);
     // The hand's end: the cloth cleared, the pictures out of sight.
     EXPECT_EQ(s.carta[prima_carta].left, 2500);
