@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -47,6 +48,32 @@ void sincronizza_cartella(const std::string& cartella) {
   ::close(fd);
 }
 
+// A scratch file of ours this old was left by a write that never ended (the
+// program killed or the machine stopped mid-write). A younger one may be
+// another copy of the game writing right now, and is left alone.
+constexpr auto ABBANDONATO_DOPO = std::chrono::minutes(10);
+
+// Removes from `cartella` the abandoned scratch files named `prefisso`
+// followed by the six characters mkstemp puts in place of XXXXXX.
+void sgombra(const std::string& cartella, const std::string& prefisso) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  const auto limite = fs::file_time_type::clock::now() - ABBANDONATO_DOPO;
+  for (fs::directory_iterator it(cartella, e), fine; !e && it != fine; it.increment(e)) {
+    const std::string nome = it->path().filename().string();
+    if (nome.size() != prefisso.size() + 6 || nome.compare(0, prefisso.size(), prefisso) != 0)
+      continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->last_write_time(e2) > limite || e2) continue;
+    fs::remove(it->path(), e2);
+  }
+}
+
+std::string nome_di(const std::string& percorso) {
+  const std::size_t barra = percorso.find_last_of('/');
+  return barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+}
+
 }  // namespace
 
 bool esiste(const std::string& percorso) {
@@ -55,11 +82,13 @@ bool esiste(const std::string& percorso) {
 }
 
 bool cartella_scrivibile(const std::string& cartella) {
-  std::string modello = cartella + "/.cartavolo-prova-XXXXXX";
+  const std::string prefisso = ".cartavolo-prova-";
+  std::string modello = cartella + "/" + prefisso + "XXXXXX";
   const int fd = ::mkstemp(modello.data());
   if (fd < 0) return false;
   ::close(fd);
   ::unlink(modello.c_str());
+  sgombra(cartella, prefisso);
   return true;
 }
 
@@ -70,7 +99,8 @@ int crea_cartella(const std::string& cartella) {
 }
 
 int sostituisci_file(const std::string& percorso, std::string_view contenuto) {
-  std::string temporaneo = percorso + ".tmp-XXXXXX";
+  const std::string prefisso = percorso + ".tmp-";
+  std::string temporaneo = prefisso + "XXXXXX";
   const int fd = ::mkostemp(temporaneo.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   int errore = scrivi_tutto(fd, contenuto);
@@ -83,6 +113,7 @@ int sostituisci_file(const std::string& percorso, std::string_view contenuto) {
     return errore;
   }
   sincronizza_cartella(cartella_di(percorso));
+  sgombra(cartella_di(percorso), nome_di(prefisso));
   return 0;
 }
 

@@ -14,14 +14,16 @@ namespace cartavolo {
 bool esiste(const std::string& percorso);
 
 // Whether files can be created in `cartella`: tries one for real, which is
-// the only answer that holds for every user, file system and mount.
+// the only answer that holds for every user, file system and mount. Probe
+// files left there long ago by a killed program are removed.
 bool cartella_scrivibile(const std::string& cartella);
 
 // Creates `cartella` and its parents if missing.
 int crea_cartella(const std::string& cartella);
 
 // Writes `contenuto` to a new file beside `percorso`, syncs it and renames it
-// over `percorso`.
+// over `percorso`. Scratch copies of `percorso` that a killed program left
+// long ago are then removed.
 int sostituisci_file(const std::string& percorso, std::string_view contenuto);
 
 // Appends `riga` (with its own line end) at the end of `percorso`, creating the

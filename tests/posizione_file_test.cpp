@@ -124,6 +124,37 @@ TEST(PosizioneFile, AFailedReplaceKeepsTheOldFile) {
             1);
 }
 
+// A write killed half-way leaves its scratch copy, the probe its probe file.
+// The next write or probe removes those long abandoned; a young one may be
+// another copy of the game at work, and anything not named as ours stays.
+TEST(PosizioneFile, ScratchFilesLeftByAKilledWriteGoLater) {
+  using namespace std::chrono_literals;
+  CartellaProva c;
+  const struct {
+    std::string nome;
+    std::filesystem::file_time_type::duration eta;
+    bool resta;
+  } casi[] = {
+      {"Config.lvt.tmp-a1B2c3", 11min, false},  {".cartavolo-prova-Xy9z0Q", 1h, false},
+      {"Config.lvt.tmp-d4E5f6", 2min, true},    {".cartavolo-prova-Rt5u6V", 0min, true},
+      {"Config.lvt.tmp-lungo77", 1h, true},     {"Config.lvt.tmp-abc", 1h, true},
+      {"Statistiche.lvt.tmp-a1B2c3", 1h, true}, {"Config.lvt", 1h, true},
+  };
+  const auto ora = std::filesystem::file_time_type::clock::now();
+  for (const auto& k : casi) {
+    c.scrivi(k.nome, "vecchio");
+    std::filesystem::last_write_time(c.file(k.nome), ora - k.eta);
+  }
+  std::filesystem::create_directory(c.file("Config.lvt.tmp-cartel"));
+  std::filesystem::last_write_time(c.file("Config.lvt.tmp-cartel"), ora - 1h);
+
+  ASSERT_EQ(sostituisci_file(c.file("Config.lvt"), "nuovo"), 0);
+  ASSERT_TRUE(cartella_scrivibile(c.percorso));
+  for (const auto& k : casi) EXPECT_EQ(c.c_e(k.nome), k.resta) << k.nome;
+  EXPECT_TRUE(c.c_e("Config.lvt.tmp-cartel"));
+  EXPECT_EQ(c.leggi("Config.lvt"), "nuovo");
+}
+
 TEST(PosizioneFile, DeletingTheStatistics) {
   struct Caso {
     Risposta risposta;
