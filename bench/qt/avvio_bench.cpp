@@ -50,8 +50,10 @@ BENCHMARK(BM_AvvioFinoAlTavoloDato)->Unit(benchmark::kMillisecond)->Iterations(5
 }  // namespace cartavolo
 
 int main(int argc, char** argv) {
-  // A full-HD offscreen screen, so that start-up asks no question.
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCHERMO_JSON);
+  // A full-HD offscreen screen, so that start-up asks no question; with
+  // CARTAVOLO_BENCH_SCHERMO set, the screen the environment gives (an X server).
+  if (qEnvironmentVariableIsEmpty("CARTAVOLO_BENCH_SCHERMO"))
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCHERMO_JSON);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
