@@ -43,6 +43,8 @@ void pressione_tavolo(Contesto& ctx, double x, double y) {
   else
     segna_presa(ctx, id);
   ++s.segni;
+  // Judged now: presses queued behind this one must not change a legal set.
+  giudica_segnate(ctx);
 }
 
 }  // namespace

@@ -58,10 +58,18 @@ void ridipingi_tavolo(Contesto& ctx) {
     }
 }
 
-// The marks are collected and judged before any further press is served, so
-// the move accepted is exactly the set of cards tagged at that moment. While
-// they are not legal the phase stays "verifica" with the lock open: the player
-// can always change them.
+bool giudica_segnate(Contesto& ctx) {
+  raccogli_segnate(ctx);
+  if (!presa_legale(ctx.s)) return false;
+  ctx.s.blocco_scelta = 100;
+  return true;
+}
+
+// The marks are judged at every press (giudica_segnate, called by the press
+// itself), so the move accepted is exactly the set of cards tagged at that
+// moment, even when further presses were already queued behind it. While they
+// are not legal the phase stays "verifica" with the lock open: the player can
+// always change them.
 void Verifica(Contesto& ctx) {
   Stato& s = ctx.s;
   // Option lists a computer turn left behind must not decide the human's capture.
@@ -77,9 +85,7 @@ void Verifica(Contesto& ctx) {
     return;
   }
   for (;;) {
-    raccogli_segnate(ctx);
-    if (presa_legale(s)) {
-      s.blocco_scelta = 100;
+    if (giudica_segnate(ctx)) {
       ritardo(ctx, durate::media);
       return;
     }

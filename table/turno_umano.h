@@ -24,6 +24,10 @@ void scegli_carta(Contesto& ctx, int slot);
 // reading order, with num_da_prendere and somma_scelta.
 void raccogli_segnate(Contesto& ctx);
 
+// Collects the marks; when they are a legal capture, locks the choice so that
+// no later press changes them, and returns true.
+bool giudica_segnate(Contesto& ctx);
+
 // Repaints every card of the table at its element's place (erasing the marks).
 void ridipingi_tavolo(Contesto& ctx);
 

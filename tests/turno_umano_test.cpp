@@ -174,8 +174,9 @@ TEST(Verifica, AcceptsTheFirstLegalSetOfMarks) {
   const std::vector<Caso> casi = {
       // An equal rank on the table forbids the sum: 3 + 4 waits, the 7 alone goes.
       {"uguale", D(7), {C(7), B(3), S(4)}, {{B(3)}, {S(4)}, {B(3), S(4), C(7)}}, {C(7)}},
-      // Two cards of the played rank: both together wait, either alone goes.
-      {"due uguali", D(5), {C(5), S(5), B(1)}, {{C(5), S(5)}, {C(5)}}, {S(5)}},
+      // Two cards of the played rank: either alone goes, the first one marked;
+      // a press served with it comes too late to change the set.
+      {"due uguali", D(5), {C(5), S(5), B(1)}, {{B(1)}, {B(1), S(5), C(5)}}, {S(5)}},
       // A sum marked in any order is taken at its last card, listed in reading order.
       {"somma", S(6), {D(1), C(2), B(3), S(8)}, {{B(3)}, {D(1)}, {C(2)}}, {D(1), C(2), B(3)}},
       // An unmark and a mark served together: the move is the cards marked then.
