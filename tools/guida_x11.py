@@ -22,11 +22,11 @@ looking at the screen only through xwd, as a person would.
 The human's seat is played from the keyboard: "1" and Enter play the first
 card left in hand. A card that owes a capture brings the table's focus frame
 (blue) onto the table's first card; Tab walks it through the table's cards in
-reading order, and the frame the game paints gives the place of each, however
-many cards lie there and however their rows overlap. Those places are then
-pressed, each press marking or unmarking a card, through every set of them,
+reading order, and the frame the game paints shows when the walk is back at
+the first, however many cards lie there and however their rows overlap. Then
+Tab, Shift+Tab and Space mark and unmark the cards through every set of them,
 smallest first, until the game takes the card (it judges the marks after
-every press)."""
+every key) and the frame leaves the table."""
 import os
 import subprocess
 import sys
@@ -41,7 +41,7 @@ GIALLO = 0xFFFF00  # the panel's OK button
 BIANCO = 0xFFFFFF  # the name of the seat to play
 FUOCO = 0x0050FF  # the keyboard's focus frame
 OK_CONTINUA = 0xC0FFFF  # the button that announces the pairs
-PAUSA_SEGNO = 0.015  # between presses on the table: each is judged on its own
+PAUSA_SEGNO = 0.02  # between keys on the table: each mark is judged on its own
 
 
 def traccia(*cosa):
@@ -175,6 +175,10 @@ class Tavolo:
         box = riquadro_corse(corse(s, FUOCO, 12, self.top, self.striscia - 2))
         return None if box is None else centro(box)
 
+    def mano_a_fuoco(self, s):
+        """The focus frame on the hand: the game waits for a card."""
+        return bool(corse(s, FUOCO, 12, self.striscia - 2, self.top + self.H))
+
     def mazzo(self):
         """The deck of the dealer draw, in the middle of the cloth."""
         return self.cx, self.cy
@@ -224,23 +228,10 @@ def ok_continua(s):
 
 
 def gioca_carta(t, tavolo):
-    """The first card left in hand, from the keys. Once the strip changes the
-    card is picked; while it does not, the keys did not reach the cloth,
-    which a press on its bare part gives them."""
-    def striscia(s):
-        return b"".join(s.riga(y) for y in range(t.striscia, t.striscia + t.h, 4))
-
-    prima = striscia(schermata())
-    for _ in range(5):
-        premi([t.fuori()], 0)
-        tasti(tavolo, "1", "Return")
-        fine = time.monotonic() + 2
-        while time.monotonic() < fine:
-            time.sleep(0.05)
-            s = schermata()
-            if striscia(s) != prima or not t.turno_umano(s):
-                return
-    sys.exit("guida_x11: the keys do not play a card")
+    """The first card left in hand, from the keys, the cloth pressed first
+    so that they reach it."""
+    premi([t.fuori()], 0)
+    tasti(tavolo, "1", "Return")
 
 
 def posti_tavolo(t, tavolo, primo):
@@ -250,7 +241,7 @@ def posti_tavolo(t, tavolo, primo):
     posti = [primo]
     while True:
         tasti(tavolo, "Tab")
-        fine = time.monotonic() + 0.6
+        fine = time.monotonic() + 1
         qui = posti[-1]
         while qui == posti[-1] and time.monotonic() < fine:
             time.sleep(0.02)
@@ -281,42 +272,52 @@ def segni(n):
     yield from cammino(0, n, n)
 
 
-def cattura(t, posti):
-    """Presses sets of the table's cards until the game takes the card; the
-    presses after that are ignored by it."""
+def cattura(t, tavolo, n):
+    """Marks and unmarks sets of the table's `n` cards from the keys (Tab
+    and Shift+Tab move the frame, Space presses its card) until the game
+    takes the card: the frame then leaves the table. Keys, not the mouse:
+    a card pressed with the mouse is repainted without the frame, which
+    would then look gone. The walk of the places left the frame on the
+    first card."""
+    fuoco = 0
     lotto = []
-    for i in segni(len(posti)):
-        lotto.append(posti[i])
-        if len(lotto) == 24:
-            premi(lotto, PAUSA_SEGNO)
+    for i in segni(n):
+        avanti = (i - fuoco) % n
+        lotto += ["Tab"] * avanti if avanti <= n - avanti else ["shift+Tab"] * (n - avanti)
+        lotto.append("space")
+        fuoco = i
+        if len(lotto) >= 24:
+            x("key", "--delay", int(PAUSA_SEGNO * 1000), *lotto)
             lotto = []
-            time.sleep(0.05)
-            if not t.turno_umano(schermata()):
+            if t.cornice(schermata()) is None:
                 return
-    premi(lotto, PAUSA_SEGNO)
+    if lotto:
+        x("key", "--delay", int(PAUSA_SEGNO * 1000), *lotto)
 
 
-def gioca_turno(t, tavolo, carta_giocata=False):
-    """Plays the first card (unless it was played already); when the focus
-    frame then comes onto the table the card owes a capture, found among the
-    table's cards. Returns once the turn has passed on, or after a while, to
-    be called again: a Tab once the card is taken would move the window's
-    focus off the cloth, so the frame left on the table until the move is
-    never walked again."""
-    if not carta_giocata and t.cornice(schermata()) is None:
-        gioca_carta(t, tavolo)
-    cercata = False
-    fine = time.monotonic() + 10
+def gioca_turno(t, tavolo):
+    """The human's turn, served from what the screen shows: the frame on the
+    hand asks for a card (so does a turn with no frame at all, before the
+    keys were ever used); the frame on the table asks for a capture, which
+    is over once the frame has left the table. Returns when the turn has
+    passed on, or after a while, to be called again."""
+    inizio = time.monotonic()
+    fine = inizio + 10
     while time.monotonic() < fine:
         s = schermata()
+        primo = t.cornice(s)
+        if primo is not None:
+            cattura(t, tavolo, len(posti_tavolo(t, tavolo, primo)))
+            aspetta(lambda: t.cornice(schermata()) is None, 30, "capture taken")
+            return
         if not t.turno_umano(s):
             return
-        primo = t.cornice(s)
-        if primo is not None and not cercata:
-            cattura(t, posti_tavolo(t, tavolo, primo))
-            cercata = True
-            fine = time.monotonic() + 10
-        time.sleep(0.05)
+        if t.mano_a_fuoco(s) or time.monotonic() - inizio > 0.5:
+            gioca_carta(t, tavolo)
+            inizio = time.monotonic()
+            time.sleep(0.15)
+        else:
+            time.sleep(0.05)
 
 
 def fino_al_turno():
@@ -404,8 +405,12 @@ def scegli_voce(finestra, voce):
     the highlight past a disabled entry, or leaves the menu open on it."""
     tasti(finestra, "alt+p")
     menu = aspetta(menu_aperto, 10, "open menu")
-    time.sleep(0.2)
-    attiva = voce_attiva(menu, 3)
+    attiva = None
+    for _ in range(20):
+        time.sleep(0.1)
+        attiva = voce_attiva(menu, 3)
+        if attiva is not None:
+            break
     if attiva is None or attiva > voce:
         x("key", "Escape", "Escape")
         return False
@@ -463,9 +468,9 @@ def schermate(cartella):
     # A card of the human's taken out and shown at the played-card spot.
     time.sleep(1)
     gioca_carta(t, tavolo)
-    time.sleep(0.5)
+    time.sleep(0.1)
     schermata(tavolo).salva(os.path.join(cartella, "mano.png"))
-    gioca_turno(t, tavolo, carta_giocata=True)
+    gioca_turno(t, tavolo)
     gioca_fino_al_punteggio()
     time.sleep(2)
     punteggio = [f for f in finestre() if f != tavolo][0]
