@@ -41,7 +41,6 @@ GIALLO = 0xFFFF00  # the panel's OK button
 BIANCO = 0xFFFFFF  # the name of the seat to play
 FUOCO = 0x0050FF  # the keyboard's focus frame
 OK_CONTINUA = 0xC0FFFF  # the button that announces the pairs
-PAUSA_SEGNO = 0.02  # between keys on the table: each mark is judged on its own
 
 
 def traccia(*cosa):
@@ -68,6 +67,16 @@ def schermata(finestra=None):
     return Schermata(dati)
 
 
+def entro(condizione, secondi):
+    """Whether `condizione` comes to hold within `secondi`."""
+    fine = time.monotonic() + secondi
+    while time.monotonic() < fine:
+        if condizione():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def aspetta(condizione, secondi, cosa):
     fine = time.monotonic() + secondi
     while time.monotonic() < fine:
@@ -75,6 +84,8 @@ def aspetta(condizione, secondi, cosa):
         if esito:
             return esito
         time.sleep(0.1)
+    if os.environ.get("GUIDA_TRACCIA"):
+        schermata().salva("/tmp/guida_x11_errore.png")
     sys.exit(f"guida_x11: no {cosa} after {secondi} s")
 
 
@@ -237,15 +248,19 @@ def gioca_carta(t, tavolo):
 def posti_tavolo(t, tavolo, primo):
     """The table's cards in reading order, as the focus frame shows them
     while Tab walks it round: back at the first card, or still on it when
-    there is only one, the walk is over."""
+    there is only one, the walk is over. A place counts once two looks
+    agree on it, so that a frame caught half repainted adds none."""
     posti = [primo]
     while True:
         tasti(tavolo, "Tab")
         fine = time.monotonic() + 1
         qui = posti[-1]
-        while qui == posti[-1] and time.monotonic() < fine:
+        while time.monotonic() < fine:
             time.sleep(0.02)
-            qui = t.cornice(schermata()) or posti[-1]
+            visto = t.cornice(schermata())
+            if visto not in (None, posti[-1]) and visto == t.cornice(schermata()):
+                qui = visto
+                break
         if qui in (posti[-1], posti[0]):
             return posti
         posti.append(qui)
@@ -272,13 +287,13 @@ def segni(n):
     yield from cammino(0, n, n)
 
 
-def cattura(t, tavolo, n):
+def cattura(t, tavolo, n, pausa):
     """Marks and unmarks sets of the table's `n` cards from the keys (Tab
-    and Shift+Tab move the frame, Space presses its card) until the game
-    takes the card: the frame then leaves the table. Keys, not the mouse:
-    a card pressed with the mouse is repainted without the frame, which
-    would then look gone. The walk of the places left the frame on the
-    first card."""
+    and Shift+Tab move the frame, Space presses its card), `pausa` seconds
+    apart, until the game takes the card: the frame then leaves the table.
+    Keys, not the mouse: a card pressed with the mouse is repainted without
+    the frame, which would then look gone. The walk of the places left the
+    frame where it began, on place 0."""
     fuoco = 0
     lotto = []
     for i in segni(n):
@@ -287,12 +302,27 @@ def cattura(t, tavolo, n):
         lotto.append("space")
         fuoco = i
         if len(lotto) >= 24:
-            x("key", "--delay", int(PAUSA_SEGNO * 1000), *lotto)
+            x("key", "--delay", int(pausa * 1000), *lotto)
             lotto = []
             if t.cornice(schermata()) is None:
                 return
     if lotto:
-        x("key", "--delay", int(PAUSA_SEGNO * 1000), *lotto)
+        x("key", "--delay", int(pausa * 1000), *lotto)
+
+
+def prendi(t, tavolo, primo):
+    """The capture owed, searched again at a slower pace while the frame
+    stays on the table: the game judges the marks each time it waits, and
+    two keys served in one go are judged together."""
+    for pausa in (0.02, 0.05, 0.1, 0.2):
+        cattura(t, tavolo, len(posti_tavolo(t, tavolo, primo)), pausa)
+        if entro(lambda: t.cornice(schermata()) is None, 3):
+            return
+        print("guida_x11: capture not taken, searching again slower", file=sys.stderr)
+        primo = t.cornice(schermata())
+        if primo is None:
+            return
+    aspetta(lambda: t.cornice(schermata()) is None, 1, "capture taken")
 
 
 def gioca_turno(t, tavolo):
@@ -307,8 +337,7 @@ def gioca_turno(t, tavolo):
         s = schermata()
         primo = t.cornice(s)
         if primo is not None:
-            cattura(t, tavolo, len(posti_tavolo(t, tavolo, primo)))
-            aspetta(lambda: t.cornice(schermata()) is None, 30, "capture taken")
+            prendi(t, tavolo, primo)
             return
         if not t.turno_umano(s):
             return
@@ -465,10 +494,10 @@ def schermate(cartella):
     time.sleep(1)
     schermata(tavolo).salva(os.path.join(cartella, "pannello.png"))
     t = fino_al_turno()
-    # A card of the human's taken out and shown at the played-card spot.
+    # A card of the human's taken out and shown at the played-card spot,
+    # taken at once: a card that takes nothing stays there only a moment.
     time.sleep(1)
     gioca_carta(t, tavolo)
-    time.sleep(0.1)
     schermata(tavolo).salva(os.path.join(cartella, "mano.png"))
     gioca_turno(t, tavolo)
     gioca_fino_al_punteggio()
