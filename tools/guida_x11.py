@@ -26,7 +26,10 @@ reading order, and the frame the game paints shows when the walk is back at
 the first, however many cards lie there and however their rows overlap. Then
 Tab, Shift+Tab and Space mark and unmark the cards through every set of them,
 smallest first, until the game takes the card (it judges the marks after
-every key) and the frame leaves the table."""
+every key) and the frame leaves the table.
+
+GUIDA_TRACCIA=1 prints each xdotool command on stderr and, on a failure,
+leaves the screen in /tmp/guida_x11_errore.png."""
 import os
 import subprocess
 import sys
@@ -84,9 +87,13 @@ def aspetta(condizione, secondi, cosa):
         if esito:
             return esito
         time.sleep(0.1)
+    fallisci(f"no {cosa} after {secondi} s")
+
+
+def fallisci(perche):
     if os.environ.get("GUIDA_TRACCIA"):
         schermata().salva("/tmp/guida_x11_errore.png")
-    sys.exit(f"guida_x11: no {cosa} after {secondi} s")
+    sys.exit(f"guida_x11: {perche}")
 
 
 def premi(punti, pausa=0.03):
@@ -287,7 +294,7 @@ def segni(n):
     yield from cammino(0, n, n)
 
 
-def cattura(t, tavolo, n, pausa):
+def cattura(t, n, pausa):
     """Marks and unmarks sets of the table's `n` cards from the keys (Tab
     and Shift+Tab move the frame, Space presses its card), `pausa` seconds
     apart, until the game takes the card: the frame then leaves the table.
@@ -315,14 +322,14 @@ def prendi(t, tavolo, primo):
     stays on the table: the game judges the marks each time it waits, and
     two keys served in one go are judged together."""
     for pausa in (0.02, 0.05, 0.1, 0.2):
-        cattura(t, tavolo, len(posti_tavolo(t, tavolo, primo)), pausa)
+        cattura(t, len(posti_tavolo(t, tavolo, primo)), pausa)
         if entro(lambda: t.cornice(schermata()) is None, 3):
             return
         print("guida_x11: capture not taken, searching again slower", file=sys.stderr)
         primo = t.cornice(schermata())
         if primo is None:
             return
-    aspetta(lambda: t.cornice(schermata()) is None, 1, "capture taken")
+    fallisci("the game takes no set of the table's cards")
 
 
 def gioca_turno(t, tavolo):
