@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the real game on an X server (Xvfb) with xdotool presses, looking at
-the screen only through xwd, as a person would: the table's places come from
-the cloth found on the screen and the layout's own measures.
+"""Plays the real game on an X server (Xvfb) with xdotool presses and keys,
+looking at the screen only through xwd, as a person would.
 
   guida_x11.py avvio PROGRAM...       starts PROGRAM; prints its pid and the
                                       milliseconds to its window mapped and
@@ -10,15 +9,27 @@ the cloth found on the screen and the layout's own measures.
   guida_x11.py pannello               waits for the name panel on screen
   guida_x11.py fino-al-turno          chooses Matteo, draws the dealer, waits
                                       for the human's first turn
-  guida_x11.py schermate DIR          both of the above, then plays the hand
-                                      out; writes DIR/pannello.png, mano.png
-                                      and punteggio.png
+  guida_x11.py partita [--esci]       from the name panel, one whole match at
+                                      the fastest speed: prints a line per
+                                      hand (its number, its seconds, the
+                                      seconds since the panel), then answers
+                                      the match's end with "Nuova Partita"
+                                      (the panel shows again) or "ESCI"
+  guida_x11.py schermate DIR          the panel, a hand in play and the score
+                                      window after the first hand, into
+                                      DIR/pannello.png, mano.png, punteggio.png
 
-The human's captures are found blind: after picking a card, the table's
-places are marked one at a time, then two, then three at a time, each set
-marked and unmarked again, until the game takes the card (the seat's name
-turns red). Nothing is known of the cards; a press the game does not expect
-is ignored by it."""
+The human's seat is played from the keyboard: "1" and Enter play the first
+card left in hand. A card that owes a capture brings the table's focus frame
+(blue) onto the table's first card; Tab walks it through the table's cards in
+reading order, and the frame the game paints shows when the walk is back at
+the first, however many cards lie there and however their rows overlap. Then
+Tab, Shift+Tab and Space mark and unmark the cards through every set of them,
+smallest first, until the game takes the card (it judges the marks after
+every key) and the frame leaves the table.
+
+GUIDA_TRACCIA=1 prints each xdotool command on stderr and, on a failure,
+leaves the screen in /tmp/guida_x11_errore.png."""
 import os
 import subprocess
 import sys
@@ -31,16 +42,24 @@ TITOLO = "Lumarvento - Cartavolo"
 PANNO = 0x007000
 GIALLO = 0xFFFF00  # the panel's OK button
 BIANCO = 0xFFFFFF  # the name of the seat to play
-CARTE_IN_MANO = 9  # the classic variant, the one a fresh game plays
+FUOCO = 0x0050FF  # the keyboard's focus frame
+OK_CONTINUA = 0xC0FFFF  # the button that announces the pairs
+
+
+def traccia(*cosa):
+    if os.environ.get("GUIDA_TRACCIA"):
+        print("guida_x11:", *cosa, file=sys.stderr, flush=True)
 
 
 def x(*argomenti):
+    traccia(*argomenti[:12])
     return subprocess.run(["xdotool", *map(str, argomenti)], capture_output=True,
                           text=True).stdout
 
 
 def finestre():
-    return x("search", "--onlyvisible", "--name", TITOLO).split()
+    """The program's windows, the table first (it is mapped first)."""
+    return sorted(x("search", "--onlyvisible", "--name", TITOLO).split(), key=int)
 
 
 def schermata(finestra=None):
@@ -51,6 +70,16 @@ def schermata(finestra=None):
     return Schermata(dati)
 
 
+def entro(condizione, secondi):
+    """Whether `condizione` comes to hold within `secondi`."""
+    fine = time.monotonic() + secondi
+    while time.monotonic() < fine:
+        if condizione():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def aspetta(condizione, secondi, cosa):
     fine = time.monotonic() + secondi
     while time.monotonic() < fine:
@@ -58,7 +87,13 @@ def aspetta(condizione, secondi, cosa):
         if esito:
             return esito
         time.sleep(0.1)
-    sys.exit(f"guida_x11: no {cosa} after {secondi} s")
+    fallisci(f"no {cosa} after {secondi} s")
+
+
+def fallisci(perche):
+    if os.environ.get("GUIDA_TRACCIA"):
+        schermata().salva("/tmp/guida_x11_errore.png")
+    sys.exit(f"guida_x11: {perche}")
 
 
 def premi(punti, pausa=0.03):
@@ -71,11 +106,48 @@ def premi(punti, pausa=0.03):
         x(*comandi[inizio:inizio + 600])
 
 
+def tasti(finestra, *nomi):
+    """Keys to `finestra`, brought to the front first: a score window shown
+    and hidden may have left the keyboard elsewhere."""
+    x("windowactivate", "--sync", finestra)
+    x("key", "--delay", 40, *nomi)
+
+
+def corse(s, colore, lunghezza, y0=0, y1=None):
+    """The rows between y0 and y1 holding a run of `lunghezza` pixels of
+    `colore`: (y, first x of the first run, last x of the last run)."""
+    cerca = colore.to_bytes(3, "big") * lunghezza
+    righe = []
+    for y in range(max(y0, 0), s.altezza if y1 is None else min(y1, s.altezza)):
+        r = s.riga(y)
+        i = r.find(cerca)
+        while i != -1 and i % 3:
+            i = r.find(cerca, i + 1)
+        if i == -1:
+            continue
+        j = r.rfind(cerca)
+        while j % 3:
+            j = r.rfind(cerca, 0, j + len(cerca) - 1)
+        righe.append((y, i // 3, (j + len(cerca)) // 3 - 1))
+    return righe
+
+
+def riquadro_corse(righe):
+    """The box (left, top, right, bottom) of the runs found, or None."""
+    if not righe:
+        return None
+    return (min(r[1] for r in righe), righe[0][0], max(r[2] for r in righe), righe[-1][0])
+
+
+def centro(box):
+    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+
+
 class Tavolo:
-    """The cloth on the screen and the layout's places on it, in screen pixels."""
+    """The cloth on the screen, and what a player reads off it: the top of
+    the human's hand strip, the seat to play, the focus frame on the table."""
 
     def __init__(self, s):
-        self.schermo = (s.larghezza, s.altezza)
         righe = [y for y in range(s.altezza) if s.pixel(2, y) == PANNO]
         if not righe:
             sys.exit("guida_x11: no cloth on the screen")
@@ -85,10 +157,10 @@ class Tavolo:
         self.left, destra = colonne[0], colonne[-1]
         self.W, self.H = destra - self.left + 1, fondo - self.top + 1
         self.cx, self.cy = self.left + self.W / 2, self.top + self.H / 2
-        self.h = self.w = None
+        self.striscia = self.h = None
 
     def misura(self, s):
-        """The card size, from the human's strip: the run of card pixels up
+        """The card height, from the human's strip: the run of card pixels up
         a column of it from 12 pixels above the cloth's bottom. The strip
         lies within 250 pixels left and 300 right of the middle at any screen
         size the game allows (the capture piles are farther out). False while
@@ -102,31 +174,36 @@ class Tavolo:
             return False
         while s.pixel(colonne[0], y) != PANNO:
             y -= 1
-        self.h = self.top + self.H - 10 - (y + 1)
-        # The two ratios follow the window's outer size: the whole screen here.
-        sw, sh = self.schermo
-        self.w = self.h * 100 / 186 * (sw / 15432) / (sh / 12360)
+        self.striscia = y + 1
+        self.h = self.top + self.H - 10 - self.striscia
         return True
 
-    def mano(self, slot):
-        """A point on the visible part of the human's card in `slot`."""
-        n = CARTE_IN_MANO
-        sinistra = self.cx + (slot - 1 - n / 2) * self.w / 2
-        return sinistra + self.w / 4, self.top + self.H - self.h - 10 + self.h / 2
-
-    def posto(self, c, r):
-        x_tavolo = self.cx - 2 * self.w - 6
-        y_tavolo = self.cy - 1.5 * self.h - 4
-        return (x_tavolo + (c - 1) * (self.w + 4) + self.w / 2,
-                y_tavolo + (r - 1) * (self.h + 4) + self.h / 2)
-
     def turno_umano(self, s):
-        """The human's name is printed white: the seat to play is the human's."""
+        """The human's name, just above the strip, is printed white while the
+        seat to play is the human's."""
         if self.h is None and not self.misura(s):
             return False
-        x0 = int(self.cx - self.w / 2)
-        y0 = int(self.top + self.H - self.h - 30)
-        return s.riquadro(BIANCO, x0, y0, x0 + 120, y0 + 19) is not None
+        x0 = int(self.cx - self.h)
+        return s.riquadro(BIANCO, x0, self.striscia - 32, x0 + 2 * int(self.h),
+                          self.striscia - 2) is not None
+
+    def cornice(self, s):
+        """The centre of the focus frame on the table's cards (above the
+        strip, where the hand's frame would be), or None."""
+        box = riquadro_corse(corse(s, FUOCO, 12, self.top, self.striscia - 2))
+        return None if box is None else centro(box)
+
+    def mano_a_fuoco(self, s):
+        """The focus frame on the hand: the game waits for a card."""
+        return bool(corse(s, FUOCO, 12, self.striscia - 2, self.top + self.H))
+
+    def mazzo(self):
+        """The deck of the dealer draw, in the middle of the cloth."""
+        return self.cx, self.cy
+
+    def fuori(self):
+        """A point of bare cloth, to give the cloth the keyboard."""
+        return self.left + 4, self.top + 4
 
 
 def pannello():
@@ -136,17 +213,10 @@ def pannello():
 
 def striscia_gialla(s):
     """The OK button: the rows that hold a long run of its yellow."""
-    lunga = GIALLO.to_bytes(3, "big") * 60
-    righe = []
-    for y in range(s.altezza):
-        i = s.riga(y).find(lunga)
-        while i != -1 and i % 3:
-            i = s.riga(y).find(lunga, i + 1)
-        if i != -1:
-            righe.append((i // 3, y))
+    righe = corse(s, GIALLO, 60)
     if not righe:
         sys.exit("guida_x11: no OK button")
-    return righe[0][0], righe[0][1], righe[-1][1]
+    return righe[0][1], righe[0][0], righe[-1][0]
 
 
 def scegli_matteo():
@@ -158,67 +228,271 @@ def scegli_matteo():
     premi([(left + 60, (top + bottom) / 2)])
 
 
+def velocita_alta(tavolo):
+    """Opzioni, Velocità di gioco, the third speed ("alta"), from the keys:
+    the submenu opens on its first entry."""
+    tasti(tavolo, "alt+o")
+    time.sleep(0.3)
+    tasti(tavolo, "Right")
+    time.sleep(0.3)
+    tasti(tavolo, "Down", "Down", "Return")
+    time.sleep(0.3)
+
+
+def ok_continua(s):
+    """The button that announces the pairs after a random partner draw."""
+    box = riquadro_corse(corse(s, OK_CONTINUA, 30))
+    return None if box is None else centro(box)
+
+
+def gioca_carta(t, tavolo):
+    """The first card left in hand, from the keys, the cloth pressed first
+    so that they reach it."""
+    premi([t.fuori()], 0)
+    tasti(tavolo, "1", "Return")
+
+
+def posti_tavolo(t, tavolo, primo):
+    """The table's cards in reading order, as the focus frame shows them
+    while Tab walks it round: back at the first card, or still on it when
+    there is only one, the walk is over. A place counts once two looks
+    agree on it, so that a frame caught half repainted adds none."""
+    posti = [primo]
+    while True:
+        tasti(tavolo, "Tab")
+        fine = time.monotonic() + 1
+        qui = posti[-1]
+        while time.monotonic() < fine:
+            time.sleep(0.02)
+            visto = t.cornice(schermata())
+            if visto not in (None, posti[-1]) and visto == t.cornice(schermata()):
+                qui = visto
+                break
+        if qui in (posti[-1], posti[0]):
+            return posti
+        posti.append(qui)
+
+
+def cammino(da, profondita, n):
+    """Presses walking every set of at most `profondita` of places da..n-1:
+    a place is marked, the sets that grow from it are walked, and it is
+    unmarked. The game judges the marks after every press."""
+    for i in range(da, n):
+        yield i
+        if profondita > 1:
+            yield from cammino(i + 1, profondita - 1, n)
+        yield i
+
+
+def segni(n):
+    """Single cards first (a card of the played rank must be taken alone),
+    then pairs, then threes, then every set: the cheap walks first."""
+    for profondita in (1, 2, 3):
+        if profondita >= n:
+            break
+        yield from cammino(0, profondita, n)
+    yield from cammino(0, n, n)
+
+
+def cattura(t, n, pausa):
+    """Marks and unmarks sets of the table's `n` cards from the keys (Tab
+    and Shift+Tab move the frame, Space presses its card), `pausa` seconds
+    apart, until the game takes the card: the frame then leaves the table.
+    Keys, not the mouse: a card pressed with the mouse is repainted without
+    the frame, which would then look gone. The walk of the places left the
+    frame where it began, on place 0."""
+    fuoco = 0
+    lotto = []
+    for i in segni(n):
+        avanti = (i - fuoco) % n
+        lotto += ["Tab"] * avanti if avanti <= n - avanti else ["shift+Tab"] * (n - avanti)
+        lotto.append("space")
+        fuoco = i
+        if len(lotto) >= 24:
+            x("key", "--delay", int(pausa * 1000), *lotto)
+            lotto = []
+            if t.cornice(schermata()) is None:
+                return
+    if lotto:
+        x("key", "--delay", int(pausa * 1000), *lotto)
+
+
+def prendi(t, tavolo, primo):
+    """The capture owed, searched again at a slower pace while the frame
+    stays on the table: the game judges the marks each time it waits, and
+    two keys served in one go are judged together."""
+    for pausa in (0.02, 0.05, 0.1, 0.2):
+        cattura(t, len(posti_tavolo(t, tavolo, primo)), pausa)
+        if entro(lambda: t.cornice(schermata()) is None, 3):
+            return
+        print("guida_x11: capture not taken, searching again slower", file=sys.stderr)
+        primo = t.cornice(schermata())
+        if primo is None:
+            return
+    fallisci("the game takes no set of the table's cards")
+
+
+def gioca_turno(t, tavolo):
+    """The human's turn, served from what the screen shows: the frame on the
+    hand asks for a card (so does a turn with no frame at all, before the
+    keys were ever used); the frame on the table asks for a capture, which
+    is over once the frame has left the table. Returns when the turn has
+    passed on, or after a while, to be called again."""
+    inizio = time.monotonic()
+    fine = inizio + 10
+    while time.monotonic() < fine:
+        s = schermata()
+        primo = t.cornice(s)
+        if primo is not None:
+            prendi(t, tavolo, primo)
+            return
+        if not t.turno_umano(s):
+            return
+        if t.mano_a_fuoco(s) or time.monotonic() - inizio > 0.5:
+            gioca_carta(t, tavolo)
+            inizio = time.monotonic()
+            time.sleep(0.15)
+        else:
+            time.sleep(0.05)
+
+
 def fino_al_turno():
     pannello()
     scegli_matteo()
-    # The deck in the centre: pressed until the hand is dealt and the human's
-    # turn comes. Presses there are ignored outside the dealer draw.
+    return gioca_fino(lambda t, s: t.turno_umano(s), 180, "turn of the human")
+
+
+def gioca_fino(fatto, secondi, cosa, giocare=False):
+    """Serves the table until fatto(t, s) holds: the deck pressed in the
+    dealer draw (presses there count only then), the pairs' button pressed,
+    and, if `giocare`, the human's turns played."""
+    tavolo = finestre()[0]
     t = None
 
-    def turno():
+    def passo():
         nonlocal t
         s = schermata()
         t = t or Tavolo(s)
-        if t.turno_umano(s):
-            return True
-        premi([(t.cx, t.cy)], 0)
-        return False
-
-    aspetta(turno, 180, "turn of the human")
-    return t
-
-
-def insiemi(posti):
-    for a in posti:
-        yield [a]
-    for i, a in enumerate(posti):
-        for b in posti[i + 1:]:
-            yield [a, b]
-    for i, a in enumerate(posti):
-        for j, b in enumerate(posti[i + 1:], i + 1):
-            for c in posti[j + 1:]:
-                yield [a, b, c]
-
-
-def gioca_turno(t):
-    """Picks the first card left, then marks sets of places until the game
-    takes the card."""
-    premi([t.mano(slot) for slot in range(1, CARTE_IN_MANO + 1)])
-    time.sleep(0.3)
-    if not t.turno_umano(schermata()):
-        return
-    posti = [t.posto(c, r) for r in range(1, 4) for c in range(1, 5)]
-    lotto = []
-    for insieme in insiemi(posti):
-        lotto += insieme + insieme[::-1]
-        if len(lotto) >= 48:
-            premi(lotto)
-            lotto = []
-            time.sleep(0.2)
-            if not t.turno_umano(schermata()):
-                return
-    premi(lotto)
-
-
-def gioca_fino_al_punteggio(t, secondi=600):
-    fine = time.monotonic() + secondi
-    while len(finestre()) < 2:
-        if time.monotonic() > fine:
-            sys.exit("guida_x11: no score window")
-        if t.turno_umano(schermata()):
-            gioca_turno(t)
+        if fatto(t, s):
+            return t
+        bottone = ok_continua(s)
+        if bottone:
+            premi([bottone])
+        elif t.turno_umano(s):
+            if giocare:
+                gioca_turno(t, tavolo)
         else:
-            time.sleep(0.1)
+            premi([t.mazzo()], 0)
+        return None
+
+    return aspetta(passo, secondi, cosa)
+
+
+def punteggio_aperto():
+    return len(finestre()) >= 2
+
+
+def gioca_fino_al_punteggio(secondi=900):
+    gioca_fino(lambda t, s: punteggio_aperto(), secondi, "score window", giocare=True)
+
+
+def menu_aperto():
+    """The open popup menu: a top-level window of the program's shown
+    straight on the root (the window manager frames the others)."""
+    albero = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True,
+                            text=True).stdout
+    for riga in albero.splitlines():
+        parti = riga.split()
+        if '("cartavolo"' not in riga or len(parti) < 2:
+            continue
+        misure = parti[-2].split("+")[0].split("x")
+        if len(misure) < 2 or int(misure[0]) <= 20 or int(misure[1]) <= 20:
+            continue
+        # A window the manager let go of (the score window hidden) is back
+        # among the root's children, unmapped.
+        stato = subprocess.run(["xwininfo", "-id", parti[0]], capture_output=True,
+                               text=True).stdout
+        if "IsViewable" in stato:
+            return parti[0]
+    return None
+
+
+def voce_attiva(menu, voci):
+    """Which of the `voci` entries of an open menu is highlighted: down its
+    right margin, where no text is, the highlight is the colour unlike the
+    rest."""
+    s = schermata(menu)
+    colonna = [s.pixel(s.larghezza - 6, y) for y in range(s.altezza)]
+    sfondo = max(set(colonna), key=colonna.count)
+    altri = [c for c in colonna if c != sfondo]
+    if not altri:
+        return None
+    luce = max(set(altri), key=altri.count)
+    evidenziate = [y for y, c in enumerate(colonna) if c == luce]
+    if len(evidenziate) < 8:
+        return None
+    mezzo = (evidenziate[0] + evidenziate[-1]) / 2
+    return int(voci * mezzo / s.altezza)
+
+
+def scegli_voce(finestra, voce):
+    """Opens the window's "Partita" menu and triggers entry `voce` (0 the
+    first) from the keys. False when the entry is not enabled: Qt moves
+    the highlight past a disabled entry, or leaves the menu open on it."""
+    tasti(finestra, "alt+p")
+    menu = aspetta(menu_aperto, 10, "open menu")
+    attiva = None
+    for _ in range(20):
+        time.sleep(0.1)
+        attiva = voce_attiva(menu, 3)
+        if attiva is not None:
+            break
+    if attiva is None or attiva > voce:
+        x("key", "Escape", "Escape")
+        return False
+    x("key", "--delay", 40, *["Down"] * (voce - attiva), "Return")
+    time.sleep(0.3)
+    if menu_aperto():
+        x("key", "Escape", "Escape")
+        return False
+    return True
+
+
+def dopo_il_punteggio(esci=False):
+    """The score window after a hand: "Continua" while the match goes on
+    (True); at its end "Nuova Partita", back to the name panel, or "ESCI",
+    which ends the program (False)."""
+    tavolo = finestre()[0]
+    punteggio = [f for f in finestre() if f != tavolo][0]
+    time.sleep(0.5)
+    if scegli_voce(punteggio, 0):
+        aspetta(lambda: not punteggio_aperto(), 30, "score window gone")
+        return True
+    if esci:
+        scegli_voce(punteggio, 2)
+        aspetta(lambda: not finestre(), 30, "end of the program")
+    else:
+        scegli_voce(punteggio, 1)
+        pannello()
+    return False
+
+
+def partita(esci=False):
+    pannello()
+    velocita_alta(finestre()[0])
+    scegli_matteo()
+    inizio = time.monotonic()
+    mano = 0
+    while True:
+        inizio_mano = time.monotonic()
+        gioca_fino_al_punteggio()
+        mano += 1
+        adesso = time.monotonic()
+        print(f"mano {mano}: {adesso - inizio_mano:.1f} s, "
+              f"partita {adesso - inizio:.1f} s", flush=True)
+        if not dopo_il_punteggio(esci):
+            break
+    print(f"fine partita: {mano} mani, {time.monotonic() - inizio:.1f} s", flush=True)
 
 
 def schermate(cartella):
@@ -227,12 +501,13 @@ def schermate(cartella):
     time.sleep(1)
     schermata(tavolo).salva(os.path.join(cartella, "pannello.png"))
     t = fino_al_turno()
-    # A card of the human's taken out and shown at the played-card spot.
+    # A card of the human's taken out and shown at the played-card spot,
+    # taken at once: a card that takes nothing stays there only a moment.
     time.sleep(1)
-    premi([t.mano(1)])
-    time.sleep(0.5)
+    gioca_carta(t, tavolo)
     schermata(tavolo).salva(os.path.join(cartella, "mano.png"))
-    gioca_fino_al_punteggio(t)
+    gioca_turno(t, tavolo)
+    gioca_fino_al_punteggio()
     time.sleep(2)
     punteggio = [f for f in finestre() if f != tavolo][0]
     schermata(punteggio).salva(os.path.join(cartella, "punteggio.png"))
@@ -268,6 +543,8 @@ def main():
         pannello()
     elif comando == "fino-al-turno":
         fino_al_turno()
+    elif comando == "partita" and sys.argv[2:] in ([], ["--esci"]):
+        partita(esci=sys.argv[2:] == ["--esci"])
     elif comando == "schermate" and len(sys.argv) == 3:
         schermate(sys.argv[2])
     else:

@@ -9,6 +9,10 @@
 #       press: at the name panel, and at the human's first turn (driven there
 #       by tools/guida_x11.py: a partner chosen, the deck pressed)
 #   peak_rss_kib_human_turn   the process's peak memory by then
+#   peak_rss_kib_whole_match, whole_match_s   a fresh start played through one
+#       whole match by tools/guida_x11.py partita (fastest speed, pauses made
+#       twenty times shorter by CARTAVOLO_RITMO=20): the peak memory, read
+#       back at the name panel before the driver leaves, and the match's time
 # Then, once, without a screen:
 #   a whole match's peak memory through the offscreen fast path: the real
 #       table and score windows at 1920x1080, seat 1 scripted, pauses on the
@@ -47,6 +51,26 @@ misura_schermo() {
   sleep 2
   echo "cpu_s_30s_human_turn $(cpu_30s "$pid")"
   echo "peak_rss_kib_human_turn $(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
+  kill "$pid"
+  aspetta_fine "$pid"
+  misura_partita "$gioco"
+}
+
+aspetta_fine() {
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+}
+
+misura_partita() {
+  local uscita pid
+  uscita=$(CARTAVOLO_RITMO=20 python3 "$radice/tools/guida_x11.py" avvio "$1")
+  pid=$(awk '/^pid/ {print $2}' <<<"$uscita")
+  trap 'kill $pid 2>/dev/null || true' RETURN
+  uscita=$(python3 "$radice/tools/guida_x11.py" partita)
+  echo "peak_rss_kib_whole_match $(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
+  awk '/^fine partita/ {print "whole_match_s", $(NF - 1); print "whole_match_hands", $3}' <<<"$uscita"
 }
 
 if [ "${1:-}" = "--schermo" ]; then

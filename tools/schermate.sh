@@ -3,7 +3,8 @@
 # The README's screenshots, from the real program installed into a scratch
 # prefix and played on Xvfb with openbox at 1280x1024: the name panel, a hand
 # in play and the score window after the first hand, into docs/. The game is
-# driven by tools/guida_x11.py; CARTAVOLO_RITMO=20 makes its pauses twenty
+# driven by tools/guida_x11.py (the keys play the first card, the table's cards are
+# found through the focus frame); CARTAVOLO_RITMO=20 makes its pauses twenty
 # times shorter, so that the hand is over in a minute or two.
 # Usage: tools/schermate.sh [build]
 set -euo pipefail

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Whole matches of the real program, installed into a scratch prefix, on Xvfb
+# with openbox at the three screen sizes the table is laid out for: two
+# matches in a row in one game, played by tools/guida_x11.py partita (a line
+# per hand), pauses made twenty times shorter. Some minutes in all, so it is
+# no CTest test.
+# Usage: partite_x11.sh path/to/build [WxH...]
+set -euo pipefail
+if [ "${1:-}" = "--schermo" ]; then
+  openbox >/dev/null 2>&1 &
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+  CARTAVOLO_RITMO=20 "$2" >/dev/null 2>&1 &
+  gioco=$!
+  trap 'kill $gioco 2>/dev/null || true' EXIT
+  for _ in 1 2; do
+    timeout 900 python3 "$(dirname "$0")/../../tools/guida_x11.py" partita
+  done
+  exit
+fi
+build=$(realpath "$1")
+shift
+schermi=("$@")
+[ ${#schermi[@]} -gt 0 ] || schermi=(1024x768 1280x1024 1920x1080)
+prefisso=$(mktemp -d)
+trap 'rm -rf "$prefisso"' EXIT
+cmake --install "$build" --prefix "$prefisso" >/dev/null
+unset QT_QPA_PLATFORM
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+for s in "${schermi[@]}"; do
+  echo "== $s"
+  xvfb-run -a -s "-screen 0 ${s}x24" "$0" --schermo "$prefisso/bin/cartavolo"
+done
