@@ -6,7 +6,8 @@
 #       window on screen, and to its cloth painted (seen through xwd, so to a
 #       few tens of ms)
 #   cpu_s_30s_panel, cpu_s_30s_human_turn   CPU used in 30 s of waiting for a
-#       press: at the name panel, and at the human's first turn (driven there
+#       press, from 5 s after the last sound (the sound device rests after 3):
+#       at the name panel, and at the human's first turn (driven there
 #       by tools/guida_x11.py: a partner chosen, the deck pressed)
 #   peak_rss_kib_human_turn   the process's peak memory by then
 #   peak_rss_kib_whole_match, whole_match_s   a fresh start played through one
@@ -45,10 +46,11 @@ misura_schermo() {
   trap 'kill $pid 2>/dev/null || true' RETURN
   grep -v '^pid' <<<"$uscita"
   python3 "$radice/tools/guida_x11.py" pannello
-  sleep 2
+  # The sound device closes three seconds after the last sound.
+  sleep 5
   echo "cpu_s_30s_panel $(cpu_30s "$pid")"
   python3 "$radice/tools/guida_x11.py" fino-al-turno
-  sleep 2
+  sleep 5
   echo "cpu_s_30s_human_turn $(cpu_30s "$pid")"
   echo "peak_rss_kib_human_turn $(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
   kill "$pid"
