@@ -221,7 +221,7 @@ def striscia_gialla(s):
 
 def scegli_matteo():
     left, top, bottom = striscia_gialla(schermata())
-    # Design places inside the panel: the OK button at 24, 136 pixels, the
+    # Places inside the panel, as the panel lays them out: the OK button at 24, 136 pixels, the
     # first partner option at 8, 52, 17 pixels a side.
     premi([(left - 16 + 8, top - 84 + 8)])
     time.sleep(0.3)
