@@ -23,6 +23,7 @@
 # Usage: tools/misura.sh [build]   (build with -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
+source "$radice/tools/x11_comune.sh"
 
 misura_schermo() {
   local gioco=$1 tick
@@ -35,11 +36,7 @@ misura_schermo() {
     dopo=$(cpu "$1")
     awk -v a="$dopo" -v b="$prima" 'BEGIN { print a - b }'
   }
-  openbox >/dev/null 2>&1 &
-  for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-  done
+  avvia_openbox
   local uscita pid
   uscita=$(python3 "$radice/tools/guida_x11.py" avvio "$gioco")
   pid=$(awk '/^pid/ {print $2}' <<<"$uscita")
@@ -81,12 +78,7 @@ if [ "${1:-}" = "--schermo" ]; then
 fi
 build=$(realpath "${1:-build}")
 
-# A fresh prefix: the installed layout, and no settings left from other runs.
-prefisso=$(mktemp -d)
-trap 'rm -rf "$prefisso"' EXIT
-cmake --install "$build" --prefix "$prefisso" >/dev/null
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+installa_in_prefisso "$build"
 for schermo in 1280x1024 1920x1080; do
   echo "== $schermo"
   rm -f "$prefisso"/share/cartavolo/*.lvt

@@ -9,12 +9,9 @@
 # Usage: tools/schermate.sh [build]
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
+source "$radice/tools/x11_comune.sh"
 if [ "${1:-}" = "--schermo" ]; then
-  openbox >/dev/null 2>&1 &
-  for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-  done
+  avvia_openbox
   CARTAVOLO_RITMO=20 "$2" >/dev/null 2>&1 &
   gioco=$!
   trap 'kill $gioco 2>/dev/null || true' EXIT
@@ -22,10 +19,6 @@ if [ "${1:-}" = "--schermo" ]; then
   exit
 fi
 build=$(realpath "${1:-build}")
-prefisso=$(mktemp -d)
-trap 'rm -rf "$prefisso"' EXIT
-cmake --install "$build" --prefix "$prefisso" >/dev/null
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+installa_in_prefisso "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --schermo "$prefisso/bin/cartavolo" "$radice/docs"
 ls -l "$radice"/docs/{pannello,mano,punteggio}.png

@@ -7,12 +7,9 @@
 # no CTest test.
 # Usage: partite_x11.sh path/to/build [WxH...]
 set -euo pipefail
+source "$(dirname "$0")/../../tools/x11_comune.sh"
 if [ "${1:-}" = "--schermo" ]; then
-  openbox >/dev/null 2>&1 &
-  for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-  done
+  avvia_openbox
   CARTAVOLO_RITMO=20 "$2" >/dev/null 2>&1 &
   gioco=$!
   trap 'kill $gioco 2>/dev/null || true' EXIT
@@ -25,11 +22,7 @@ build=$(realpath "$1")
 shift
 schermi=("$@")
 [ ${#schermi[@]} -gt 0 ] || schermi=(1024x768 1280x1024 1920x1080)
-prefisso=$(mktemp -d)
-trap 'rm -rf "$prefisso"' EXIT
-cmake --install "$build" --prefix "$prefisso" >/dev/null
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+installa_in_prefisso "$build"
 for s in "${schermi[@]}"; do
   echo "== $s"
   xvfb-run -a -s "-screen 0 ${s}x24" "$0" --schermo "$prefisso/bin/cartavolo"

@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that play the real program on Xvfb with openbox.
+
+# Installs the build into a new scratch prefix, named in $prefisso and removed
+# on exit: the installed layout, with no settings left from other runs. The
+# game then runs on the X server, silent unless SDL_AUDIODRIVER says otherwise.
+installa_in_prefisso() {
+  prefisso=$(mktemp -d)
+  trap 'rm -rf "$prefisso"' EXIT
+  cmake --install "$1" --prefix "$prefisso" >/dev/null
+  unset QT_QPA_PLATFORM
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+}
+
+# Starts openbox and waits, at most 5 s, until it manages the screen.
+avvia_openbox() {
+  openbox >/dev/null 2>&1 &
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+}
