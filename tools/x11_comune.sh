@@ -12,11 +12,15 @@ installa_in_prefisso() {
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
 
-# Starts openbox and waits, at most 5 s, until it manages the screen.
+# Starts openbox and waits until it manages the screen. openbox announces
+# itself on the root window a moment before it takes windows over: a window
+# mapped in between was left unmapped and unmanaged in about one start in
+# four here, so a second's grace follows the announcement.
 avvia_openbox() {
   openbox >/dev/null 2>&1 &
   for _ in $(seq 1 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
     sleep 0.1
   done
+  sleep 1
 }

@@ -8,10 +8,10 @@ prove=$1
 # take the window over, which is no fault of the game's.
 prova_a() {
   xvfb-run -a -s "-screen 0 ${1}x24" bash -c '
-    openbox >/dev/null 2>&1 &
-    for _ in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    source "$1"
+    avvia_openbox
     CARTAVOLO_X11=1 QT_QPA_PLATFORM=xcb "$0" --gtest_filter="FinestraX11.*" --gtest_brief=1
-  ' "$prove"
+  ' "$prove" "$(dirname "$0")/../../tools/x11_comune.sh"
 }
 for schermo in 1024x768 1280x1024 1920x1080; do
   echo "== $schermo"
