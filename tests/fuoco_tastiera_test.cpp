@@ -21,19 +21,6 @@ namespace {
 
 using namespace prova;
 
-Banco& in_scelta(Banco& b) {
-  b.s.fase = "gioco1";
-  b.s.blocco_scelta = 0;
-  return b;
-}
-
-std::set<int> segnate(const Banco& b) {
-  std::set<int> ids;
-  for (int id = 1; id <= NUM_CARTE; ++id)
-    if (selezionata(b.ctx, id)) ids.insert(id);
-  return ids;
-}
-
 TEST(NomiCarte, EveryCardHasItsItalianName) {
   EXPECT_EQ(nome_carta(D(7)), "Sette di Denari");
   EXPECT_EQ(nome_carta(S(10)), "Re di Spade");
@@ -49,7 +36,7 @@ TEST(NomiCarte, EveryCardHasItsItalianName) {
 TEST(FuocoMano, MovesOverUnplayedSlotsOnly) {
   Banco b(1);
   b.mano(1, {D(1), G(D(2)), G(D(3)), D(4), D(5), G(D(6)), D(7), D(8), G(D(9))});
-  in_scelta(b);
+  in_attesa_di_carta(b);
   FuocoTastiera f;
   EXPECT_EQ(f.slot(b.s), 1);
   struct Passo {
@@ -74,13 +61,13 @@ TEST(FuocoMano, FollowsTheHandAsItShrinks) {
   Banco b(1, 10);
   b.mano(1, {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), D(9), D(10)});
   FuocoTastiera f;
-  in_scelta(b);
+  in_attesa_di_carta(b);
   f.tasto(b.ctx, Tasto::cifra, 0);  // 0 is the tenth card
   EXPECT_EQ(f.slot(b.s), 10);
   // Each Enter plays the focused card; the focus then rests on its left neighbour,
   // the last card left, and once the right end is bare the hand is played leftwards.
   for (int atteso = 10; atteso >= 1; --atteso) {
-    in_scelta(b).s.carta_giocata = 0;
+    in_attesa_di_carta(b).s.carta_giocata = 0;
     EXPECT_EQ(f.carta_a_fuoco(b.s), D(atteso));
     f.tasto(b.ctx, Tasto::invio);
     EXPECT_EQ(b.s.carta_giocata, D(atteso));
@@ -91,7 +78,7 @@ TEST(FuocoMano, FollowsTheHandAsItShrinks) {
   Banco c(1);
   c.mano(1, {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), D(9)});
   FuocoTastiera g;
-  g.tasto(in_scelta(c).ctx, Tasto::cifra, 4);
+  g.tasto(in_attesa_di_carta(c).ctx, Tasto::cifra, 4);
   g.tasto(c.ctx, Tasto::spazio);
   EXPECT_EQ(c.s.carta_giocata, D(4));
   EXPECT_EQ(g.slot(c.s), 5);
@@ -107,7 +94,7 @@ TEST(FuocoMano, EnterPlaysTheFocusedCardWhereverTheGapsAre) {
     Banco b(1);
     b.mano(1, mano);
     FuocoTastiera f;
-    f.tasto(in_scelta(b).ctx, Tasto::cifra, k);
+    f.tasto(in_attesa_di_carta(b).ctx, Tasto::cifra, k);
     const int attesa = f.carta_a_fuoco(b.s);
     f.tasto(b.ctx, k % 2 ? Tasto::invio : Tasto::spazio);
     EXPECT_EQ(b.s.carta_giocata, attesa);
@@ -147,7 +134,7 @@ TEST(FuocoMano, TabIsTheWindowsWhileNoCaptureIsOwed) {
   Banco b(1);
   b.mano(1, {D(1), D(2)}).tavolo({C(4)});
   FuocoTastiera f;
-  EXPECT_FALSE(f.tasto(in_scelta(b).ctx, Tasto::tab));
+  EXPECT_FALSE(f.tasto(in_attesa_di_carta(b).ctx, Tasto::tab));
   b.s.fase = "verifica";
   EXPECT_TRUE(f.tasto(b.ctx, Tasto::tab));
   EXPECT_EQ(f.carta_a_fuoco(b.s), C(4));
@@ -227,7 +214,7 @@ TEST(FuocoMostra, TheFrameComesByItselfOnlyOnceTheKeysHavePlayed) {
   b.mano(1, {D(1), D(2), D(3)}).tavolo({Posto{3, 1, C(4)}, Posto{1, 2, B(2)}});
   b.s.carte_in_mano = 3;
   FuocoTastiera f;
-  f.mostra(in_scelta(b).ctx);
+  f.mostra(in_attesa_di_carta(b).ctx);
   EXPECT_TRUE(b.superficie.contorni.empty());  // the mouse alone: no frame
   f.tasto(b.ctx, Tasto::destra);
   f.tasto(b.ctx, Tasto::invio);  // D(2) played: the strip painted again, frame gone
@@ -295,7 +282,7 @@ TEST(CorniceFuoco, UnlikeTheMarkAndErasedByRepaintingTheCard) {
   m.mano(1, {D(1), D(2), D(3)});
   m.s.carte_in_mano = 3;
   FuocoTastiera g;
-  g.tasto(in_scelta(m).ctx, Tasto::destra);
+  g.tasto(in_attesa_di_carta(m).ctx, Tasto::destra);
   const Rettangolo r = layout::carta_mano(m.s, 1, 2);
   ASSERT_EQ(m.superficie.contorni.size(), 3u);
   EXPECT_LT(m.superficie.contorni[0].x2, r.left + 40);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "players/combinazioni.h"
+#include "table/disegno.h"
 #include "table/layout.h"
 
 namespace cartavolo::prova {
@@ -237,6 +239,21 @@ inline void stato_a_caso(Banco& b, std::mt19937_64& gen) {
   }
   b.aggiorna();
   s.carta_giocata = s.valore_giocata = s.num_da_prendere = 0;
+}
+
+// The human's turn, waiting for a card.
+inline Banco& in_attesa_di_carta(Banco& b) {
+  b.s.fase = "gioco1";
+  b.s.blocco_scelta = 0;
+  return b;
+}
+
+// The table cards marked for a capture.
+inline std::set<int> segnate(const Banco& b) {
+  std::set<int> ids;
+  for (int id = 1; id <= NUM_CARTE; ++id)
+    if (selezionata(b.ctx, id)) ids.insert(id);
+  return ids;
 }
 
 }  // namespace cartavolo::prova

@@ -40,20 +40,6 @@ void premi_poi(Banco& b, std::initializer_list<int> lista) {
   });
 }
 
-// The human's turn with nine cards in hand, waiting for a card.
-Banco& in_attesa_di_carta(Banco& b) {
-  b.s.fase = "gioco1";
-  b.s.blocco_scelta = 0;
-  return b;
-}
-
-std::set<int> segnate(const Banco& b) {
-  std::set<int> ids;
-  for (int id = 1; id <= NUM_CARTE; ++id)
-    if (selezionata(b.ctx, id)) ids.insert(id);
-  return ids;
-}
-
 TEST(PressioneMano, HalfCardColumnsFollowThePlayedSlots) {
   struct Caso {
     int colonna;
