@@ -21,10 +21,16 @@ constexpr double ALTEZZA_MINIMA_TWIPS = 10850;
 
 void controlla_schermo(Contesto& ctx) {
   Finestra& f = ctx.p.finestra;
-  if (f.larghezza_twips() >= LARGHEZZA_MINIMA_TWIPS && f.altezza_twips() >= ALTEZZA_MINIMA_TWIPS)
-    return;
-  if (!f.domanda_si_no(testi::DOMANDA_SCHERMO)) throw Uscita{};
+  if (schermo_piccolo(f) && !f.domanda_si_no(testi::DOMANDA_SCHERMO)) throw Uscita{};
 }
+
+}  // namespace
+
+bool schermo_piccolo(const Finestra& f) {
+  return f.larghezza_twips() < LARGHEZZA_MINIMA_TWIPS || f.altezza_twips() < ALTEZZA_MINIMA_TWIPS;
+}
+
+namespace {
 
 void segna_menu(Contesto& ctx) {
   Stato& s = ctx.s;

@@ -10,6 +10,7 @@
 namespace cartavolo {
 
 struct Contesto;
+class Finestra;
 
 class Stadi {
  public:
@@ -33,6 +34,10 @@ class Stadi {
   // hand loads a fresh one.
   virtual void scarica_punteggio(Contesto& ctx) = 0;
 };
+
+// Whether the window is smaller than the table is laid out for: start-up
+// then asks whether to go on.
+bool schermo_piccolo(const Finestra& f);
 
 // The start-up of the table window; ends by running Main. Throws Uscita when
 // the user declines to go on with too small a screen, or quits later.

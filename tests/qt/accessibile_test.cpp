@@ -17,6 +17,7 @@
 #include "table/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/tastiera_qt.h"
+#include "tests/qt/tavolo_qt_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -46,14 +47,11 @@ QStringList nomi(QAccessibleInterface* lista) {
   return n;
 }
 
-class AccessibileTest : public ::testing::Test {
+class AccessibileTest : public prova::TavoloQtProva {
  protected:
+  AccessibileTest() : TavoloQtProva(1, 2) {}
   void SetUp() override {
-    QString errore;
-    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-    finestra = std::make_unique<FinestraTavolo>(immagini);
-    ctx = std::make_unique<Contesto>(
-        Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+    apri();
     // Qt may have made the cloth an interface of its own already.
     ASSERT_NE(QAccessible::queryAccessibleInterface(panno()), nullptr);
     tastiera = std::make_unique<TastieraTavolo>(*finestra, *ctx);
@@ -83,15 +81,8 @@ class AccessibileTest : public ::testing::Test {
     finestra.reset();
   }
 
-  QWidget* panno() { return finestra->centralWidget(); }
   QAccessibleInterface* tavolo() { return QAccessible::queryAccessibleInterface(panno()); }
 
-  ImmaginiSvg immagini;
-  std::unique_ptr<FinestraTavolo> finestra;
-  CicloVirtuale ciclo;
-  SuoniMuti suoni;
-  CasualeSeme casuale{1}, mazzo{2};
-  std::unique_ptr<Contesto> ctx;
   std::unique_ptr<TastieraTavolo> tastiera;
 };
 

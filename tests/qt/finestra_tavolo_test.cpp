@@ -47,9 +47,7 @@ class FinestraTavoloTest : public ::testing::Test {
     ASSERT_TRUE(immagini.carica(cartella_carte(), errore)) << errore.toStdString();
     finestra = std::make_unique<FinestraTavolo>(immagini);
   }
-  bool schermo_piccolo() const {
-    return finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850;
-  }
+  bool schermo_piccolo() const { return cartavolo::schermo_piccolo(*finestra); }
   // The pixels of card `immagine` as the surface paints it over the cloth at r.
   QImage attesa(int immagine, const Rettangolo& r) {
     const QSize d(std::lround(r.width), std::lround(r.height));

@@ -29,6 +29,7 @@
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 #include "tests/presa_legale.h"
+#include "tests/qt/tavolo_qt_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -60,25 +61,17 @@ class StadiUnaMano : public StadiDiBase {
   int variante_, cartaio_;
 };
 
-class ManoFinestraTest : public ::testing::Test {
+class ManoFinestraTest : public prova::TavoloQtProva {
  protected:
+  ManoFinestraTest() : TavoloQtProva(11, 12) {}
   void SetUp() override {
-    QString errore;
-    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-    finestra = std::make_unique<FinestraTavolo>(immagini);
-    ctx = std::make_unique<Contesto>(
-        Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
-    ctx->giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
-    finestra->alla_pressione = [this](QPointF p) { Form_MouseDown(*ctx, p.x(), p.y()); };
+    apri();
+    siedi();
   }
 
   // Start-up, the set-up and one hand; the small offscreen screen's question is answered.
   void gioca(int variante, int cartaio) {
-    if (finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850)
-      QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box) box->button(QMessageBox::Yes)->click();
-      });
+    rispondi_se_schermo_piccolo();
     StadiUnaMano stadi(variante, cartaio);
     EXPECT_THROW(avvio(*ctx, stadi), FineMano);
   }
@@ -136,14 +129,6 @@ class ManoFinestraTest : public ::testing::Test {
         QRect(qRound(r.left), qRound(r.top), qRound(r.width) - 1, qRound(r.height) - 1));
   }
 
-  ImmaginiSvg immagini;
-  std::unique_ptr<FinestraTavolo> finestra;
-  CicloVirtuale ciclo;
-  SuoniMuti suoni;
-  CasualeSeme casuale{11}, mazzo{12};
-  std::unique_ptr<Contesto> ctx;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
   std::function<void()> prima_del_gesto;
   int gesti = 0;
   int prima_carta = 0;

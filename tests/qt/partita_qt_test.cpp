@@ -30,6 +30,7 @@
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 #include "tests/presa_legale.h"
+#include "tests/qt/tavolo_qt_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -62,27 +63,17 @@ QColor colore_testo(const QWidget* w) {
   return w->palette().color(QPalette::WindowText);
 }
 
-class PartitaQt : public ::testing::Test {
+class PartitaQt : public prova::TavoloQtProva {
  protected:
+  PartitaQt() : TavoloQtProva(5, 6) {}
   void SetUp() override {
-    QString errore;
-    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore))
-        << errore.toStdString();
-    finestra = std::make_unique<FinestraTavolo>(immagini);
-    ctx = std::make_unique<Contesto>(
-        Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
-    finestra->alla_pressione = [this](QPointF p) { Form_MouseDown(*ctx, p.x(), p.y()); };
+    apri();
+    siedi();
     collega_pannello(*finestra, *ctx, [this] { ++nomi_accettati; });
     pannello = qobject_cast<PannelloPartner*>(finestra->controllo(Controllo::partner));
     ASSERT_NE(pannello, nullptr);
     pannello->nome()->al_rifiuto = [this] { ++rifiuti; };
-    ctx->giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
-    // A question about a small offscreen screen is answered Yes.
-    if (finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850)
-      QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box) box->button(QMessageBox::Yes)->click();
-      });
+    rispondi_se_schermo_piccolo();
   }
   // Runs the game, serving `utente` whenever a wait needs an action.
   void gioca(std::function<void()> utente) {
@@ -93,16 +84,7 @@ class PartitaQt : public ::testing::Test {
     ciclo.eventi.push_back(evento);
     EXPECT_THROW(avvio(*ctx, stadi), Uscita);
   }
-  QWidget* panno() { return finestra->centralWidget(); }
 
-  ImmaginiSvg immagini;
-  std::unique_ptr<FinestraTavolo> finestra;
-  CicloVirtuale ciclo;
-  SuoniMuti suoni;
-  CasualeSeme casuale{5}, mazzo{6};
-  std::unique_ptr<Contesto> ctx;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
   StadiPartita stadi;
   PannelloPartner* pannello = nullptr;
   int nomi_accettati = 0, rifiuti = 0;

@@ -27,6 +27,7 @@
 #include "table/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "tests/presa_legale.h"
+#include "tests/qt/tavolo_qt_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -48,16 +49,12 @@ class StadiUnaMano : public StadiDiBase {
 
 using prova::presa_legale;
 
-class TastieraTest : public ::testing::Test {
+class TastieraTest : public prova::TavoloQtProva {
  protected:
+  TastieraTest() : TavoloQtProva(21, 22) {}
   void SetUp() override {
-    QString errore;
-    ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-    finestra = std::make_unique<FinestraTavolo>(immagini);
-    ctx = std::make_unique<Contesto>(
-        Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
-    ctx->giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
-    finestra->alla_pressione = [this](QPointF p) { Form_MouseDown(*ctx, p.x(), p.y()); };
+    apri();
+    siedi();
     tastiera = std::make_unique<TastieraTavolo>(*finestra, *ctx);
   }
   void TearDown() override {
@@ -66,17 +63,12 @@ class TastieraTest : public ::testing::Test {
     finestra.reset();
   }
 
-  QWidget* panno() { return finestra->centralWidget(); }
   void premi(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(panno(), k, m);
   }
 
   void gioca() {
-    if (finestra->larghezza_twips() < 15360 || finestra->altezza_twips() < 10850)
-      QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box) box->button(QMessageBox::Yes)->click();
-      });
+    rispondi_se_schermo_piccolo();
     StadiUnaMano stadi;
     EXPECT_THROW(avvio(*ctx, stadi), FineMano);
   }
@@ -114,15 +106,7 @@ class TastieraTest : public ::testing::Test {
     });
   }
 
-  ImmaginiSvg immagini;
-  std::unique_ptr<FinestraTavolo> finestra;
-  CicloVirtuale ciclo;
-  SuoniMuti suoni;
-  CasualeSeme casuale{21}, mazzo{22};
-  std::unique_ptr<Contesto> ctx;
   std::unique_ptr<TastieraTavolo> tastiera;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
   std::vector<int> giocate;
   int segni = 0;
 };
