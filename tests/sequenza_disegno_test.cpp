@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole hands as the table shows them: every painting, pause and card sound
+// of the deal and of every turn, in order, for seeded hands of both variants
+// and every character, the same as the file recorded from the game before
+// its procedures took their present shape.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "confronto_atteso.h"
+#include "game/mano.h"
+#include "game/mazzo.h"
+#include "game/misure.h"
+#include "game/seggio_copione.h"
+#include "model/contesto.h"
+#include "players/combinazioni.h"
+#include "players/turno_computer.h"
+#include "registro_disegno.h"
+
+namespace cartavolo {
+namespace {
+
+using namespace prova;
+
+struct Corsa {
+  int variante;
+  std::uint64_t seme;
+  int cartaio;
+  std::array<const char*, 3> nomi;  // seats 2, 3, 4
+  int mani;
+};
+
+// Tables that never grow past twelve places: a grown one is the subject of
+// the tests of its own.
+const Corsa CORSE[] = {
+    {0, 1, 2, {"Matteo", "Maria", "Carlo"}, 3},  {2, 1, 2, {"Matteo", "Maria", "Carlo"}, 3},
+    {0, 2, 3, {"Carlo", "Matteo", "Maria"}, 3},  {2, 2, 3, {"Carlo", "Matteo", "Maria"}, 3},
+    {0, 3, 4, {"Maria", "Carlo", "Matteo"}, 3},  {2, 3, 4, {"Maria", "Carlo", "Matteo"}, 3},
+    {0, 4, 1, {"Giulia", "Matteo", "Maria"}, 3}, {2, 4, 1, {"Giulia", "Matteo", "Maria"}, 3},
+};
+
+// The seeds go as the simulator's --seed takes them.
+std::string registra(const Corsa& corsa) {
+  Registro r;
+  SuperficieRegistrata superficie(r);
+  CicloRegistrato ciclo(r);
+  SuoniRegistrati suoni(r);
+  FinestraRegistrata finestra(r);
+  CasualeSeme estrazioni(corsa.seme), casuale_mazzo(corsa.seme ^ 0x5DEECE66Dull);
+  Contesto ctx(Piattaforma{superficie, ciclo, suoni, finestra, estrazioni, casuale_mazzo});
+  Trova_Combinazioni();
+  SeggioCopione umano;
+  std::array<GiocatoreComputer, 3> computer;
+  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+
+  Stato& s = ctx.s;
+  s.tipo_gioco = corsa.variante;
+  s.carte_in_mano = corsa.variante == 2 ? 10 : 9;
+  s.velocita = 20;
+  s.scala_carte = 1;
+  s.nomi[1] = "Player";
+  for (int i = 0; i < 3; ++i) s.nomi[i + 2] = corsa.nomi[i];
+  rapporti_finestra(ctx);
+  misure_mano(ctx);
+  misure_partita(ctx);
+  for (int mano = 1; mano <= corsa.mani; ++mano) {
+    r.riga("mano %d", mano);
+    s.tavolo.svuota();
+    for (Elemento& e : s.carta) e.tag.clear();
+    s.cartaio = corsa.cartaio;
+    s.turno = seggio_dopo(s.cartaio);
+    if (s.tipo_gioco == 2) mescola_mazzo(ctx);
+    daicarte(ctx);
+    Gioco(ctx);
+  }
+  return r.testo;
+}
+
+TEST(SequenzaDisegno, WholeHandsArePaintedAndPacedAsBefore) {
+  std::string tutto;
+  for (const Corsa& c : CORSE) {
+    char intestazione[128];
+    std::snprintf(intestazione, sizeof intestazione,
+                  "# variante %d seme %llu cartaio %d nomi %s,%s,%s\n", c.variante,
+                  static_cast<unsigned long long>(c.seme), c.cartaio, c.nomi[0], c.nomi[1],
+                  c.nomi[2]);
+    tutto += intestazione + registra(c);
+  }
+  EXPECT_TRUE(come_prima(tutto, CARTAVOLO_DATI_PROVA "/disegno_mani.txt.gz"));
+}
+
+}  // namespace
+}  // namespace cartavolo
