@@ -53,6 +53,7 @@ class SuperficieRegistrata : public SuperficieNulla {
   Registro& r_;
 };
 
+// A wait with nothing queued asks `da_fare` for the user's next events.
 class CicloRegistrato : public CicloVirtuale {
  public:
   explicit CicloRegistrato(Registro& r) : r_(r) {}
@@ -60,6 +61,11 @@ class CicloRegistrato : public CicloVirtuale {
     r_.riga("pausa %d", ms);
     CicloVirtuale::pausa(ms, scaduto);
   }
+  void attendi(const std::function<bool()>& fatto) override {
+    if (!fatto() && eventi.empty() && da_fare) da_fare();
+    CicloVirtuale::attendi(fatto);
+  }
+  std::function<void()> da_fare;
 
  private:
   Registro& r_;

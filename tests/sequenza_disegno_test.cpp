@@ -17,7 +17,11 @@
 #include "model/contesto.h"
 #include "players/combinazioni.h"
 #include "players/turno_computer.h"
+#include "presa_legale.h"
 #include "registro_disegno.h"
+#include "table/fuoco_tastiera.h"
+#include "table/pressione.h"
+#include "table/turno_umano.h"
 
 namespace cartavolo {
 namespace {
@@ -41,8 +45,36 @@ const Corsa CORSE[] = {
     {0, 4, 1, {"Giulia", "Matteo", "Maria"}, 3}, {2, 4, 1, {"Giulia", "Matteo", "Maria"}, 3},
 };
 
-// The seeds go as the simulator's --seed takes them.
-std::string registra(const Corsa& corsa) {
+// The user at seat 1: presses on the lowest card, and when it must take,
+// first marks and unmarks a table card it may not take, then marks the
+// capture from its last card to its first.
+void premi_da_utente(Contesto& ctx, CicloVirtuale& ciclo) {
+  const Stato& s = ctx.s;
+  auto premi = [&ctx, &ciclo](layout::Punto p) {
+    ciclo.eventi.push_back([&ctx, p] { Form_MouseDown(ctx, p.x, p.y); });
+  };
+  if (s.fase == "gioco1") {
+    int slot = 1;
+    while (s.mani(slot, 1) > GIOCATA) ++slot;
+    premi(FuocoTastiera::punto_mano(s, slot));
+    return;
+  }
+  const std::vector<int> presa = presa_legale(s, s.carta_giocata);
+  for (int r = 1; r <= s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c) {
+      const int id = s.tavolo(c, r);
+      if (id == 0 || std::find(presa.begin(), presa.end(), id) != presa.end()) continue;
+      premi(FuocoTastiera::punto_tavolo(s, id));
+      premi(FuocoTastiera::punto_tavolo(s, id));
+      r = RIGHE_MAX;
+      break;
+    }
+  for (auto it = presa.rbegin(); it != presa.rend(); ++it) premi(FuocoTastiera::punto_tavolo(s, *it));
+}
+
+// The seeds go as the simulator's --seed takes them. With `utente` seat 1 is
+// the human's own turn, played by presses.
+std::string registra(const Corsa& corsa, bool utente = false) {
   Registro r;
   SuperficieRegistrata superficie(r);
   CicloRegistrato ciclo(r);
@@ -51,9 +83,12 @@ std::string registra(const Corsa& corsa) {
   CasualeSeme estrazioni(corsa.seme), casuale_mazzo(corsa.seme ^ 0x5DEECE66Dull);
   Contesto ctx(Piattaforma{superficie, ciclo, suoni, finestra, estrazioni, casuale_mazzo});
   Trova_Combinazioni();
-  SeggioCopione umano;
+  SeggioCopione copione;
+  GiocatoreUmano umano;
   std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+  ctx.giocatori = {nullptr, utente ? static_cast<Giocatore*>(&umano) : &copione, &computer[0],
+                   &computer[1], &computer[2]};
+  ciclo.da_fare = [&ctx, &ciclo] { premi_da_utente(ctx, ciclo); };
 
   Stato& s = ctx.s;
   s.tipo_gioco = corsa.variante;
@@ -89,6 +124,12 @@ TEST(SequenzaDisegno, WholeHandsArePaintedAndPacedAsBefore) {
     tutto += intestazione + registra(c);
   }
   EXPECT_TRUE(come_prima(tutto, CARTAVOLO_DATI_PROVA "/disegno_mani.txt.gz"));
+}
+
+TEST(SequenzaDisegno, TheUsersPressesArePaintedAsBefore) {
+  std::string tutto;
+  for (const Corsa& c : {CORSE[0], CORSE[3], CORSE[6]}) tutto += "#\n" + registra(c, true);
+  EXPECT_TRUE(come_prima(tutto, CARTAVOLO_DATI_PROVA "/disegno_utente.txt.gz"));
 }
 
 }  // namespace
