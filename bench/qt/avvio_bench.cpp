@@ -12,7 +12,7 @@
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
 namespace {

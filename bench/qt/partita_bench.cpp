@@ -19,10 +19,10 @@
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
-#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
-#include "table/finestra_tavolo_qt.h"
-#include "table/pannello_partner_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
+#include "table/qt/pannello_partner_qt.h"
 #include "table/pressione.h"
 
 namespace cartavolo {

@@ -14,7 +14,7 @@
 #include "platform/qt/immagini_svg.h"
 #include "table/colori.h"
 #include "table/durate.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/pressione.h"
 

@@ -13,10 +13,10 @@
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "scoring/finestra_punteggio_qt.h"
-#include "table/finestra_tavolo_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
-#include "table/tastiera_qt.h"
+#include "table/qt/tastiera_qt.h"
 #include "tests/qt/tavolo_qt_prova.h"
 
 namespace cartavolo {

@@ -10,7 +10,7 @@
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/superficie_qt.h"
 #include "table/colori.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "table/colori.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 
 namespace cartavolo {

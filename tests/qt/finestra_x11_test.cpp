@@ -13,7 +13,7 @@
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 
 namespace cartavolo {

@@ -24,7 +24,7 @@
 #include "players/turno_computer.h"
 #include "table/colori.h"
 #include "table/disegno.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"

@@ -2,7 +2,7 @@
 // "&Regole", "&Musica", "&Help" and "&Info" on the real table window: the
 // menu bar's order, the song items and their marks, the panels' stacking and
 // the clicks on them.
-#include "ui/menu_musica_qt.h"
+#include "ui/qt/menu_musica_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "model/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
 namespace {

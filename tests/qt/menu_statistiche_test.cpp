@@ -16,9 +16,9 @@
 #include "platform/qt/immagini_svg.h"
 #include "storage/statistiche.h"
 #include "table/colori.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "tests/archivio_prova.h"
-#include "ui/menu_opzioni_qt.h"
+#include "ui/qt/menu_opzioni_qt.h"
 
 namespace cartavolo {
 namespace {

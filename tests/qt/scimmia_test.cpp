@@ -33,7 +33,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "game/collegamenti_qt.h"
+#include "game/qt/collegamenti_qt.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
@@ -42,22 +42,22 @@
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
-#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
 #include "storage/file_testo.h"
 #include "storage/impostazioni.h"
 #include "storage/statistiche.h"
 #include "table/disegno.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
-#include "table/pannello_partner_qt.h"
+#include "table/qt/pannello_partner_qt.h"
 #include "table/pressione.h"
-#include "table/tastiera_qt.h"
+#include "table/qt/tastiera_qt.h"
 #include "table/turno_umano.h"
 #include "tests/presa_legale.h"
 #include "tests/sorvegliante.h"
-#include "ui/menu_musica_qt.h"
-#include "ui/menu_opzioni_qt.h"
+#include "ui/qt/menu_musica_qt.h"
+#include "ui/qt/menu_opzioni_qt.h"
 
 namespace cartavolo {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
 

@@ -11,7 +11,7 @@
 #include "model/testi.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/traduzioni.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
 namespace {

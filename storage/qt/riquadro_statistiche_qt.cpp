@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "storage/riquadro_statistiche_qt.h"
+#include "storage/qt/riquadro_statistiche_qt.h"
 
 #include <QPainter>
 

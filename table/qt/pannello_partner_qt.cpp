@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/pannello_partner_qt.h"
+#include "table/qt/pannello_partner_qt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include "model/testi.h"
 #include "platform/qt/tavolozza_qt.h"
 #include "table/colori.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "table/nome_giocatore.h"
 #include "table/pannello_partner.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/menu_musica_qt.h"
+#include "ui/qt/menu_musica_qt.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -10,7 +10,7 @@
 #include <map>
 
 #include "model/contesto.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "ui/pannelli.h"
 
 namespace cartavolo {

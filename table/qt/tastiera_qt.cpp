@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/tastiera_qt.h"
+#include "table/qt/tastiera_qt.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "table/accessibile_qt.h"
+#include "table/qt/accessibile_qt.h"
 #include "table/annunci.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
 

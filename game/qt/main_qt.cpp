@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/collegamenti_qt.h"
+#include "game/qt/collegamenti_qt.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
 #include "model/contesto.h"
@@ -19,12 +19,12 @@
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "players/turno_computer.h"
-#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 #include "storage/impostazioni.h"
-#include "table/finestra_tavolo_qt.h"
-#include "table/tastiera_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
+#include "table/qt/tastiera_qt.h"
 #include "table/turno_umano.h"
-#include "ui/menu_musica_qt.h"
+#include "ui/qt/menu_musica_qt.h"
 
 using namespace cartavolo;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/menu_opzioni_qt.h"
+#include "ui/qt/menu_opzioni_qt.h"
 
 #include <QAction>
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include "model/contesto.h"
 #include "storage/grafico_statistiche.h"
 #include "table/colori.h"
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 #include "ui/menu_opzioni.h"
 
 namespace cartavolo {

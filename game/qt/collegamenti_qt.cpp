@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/collegamenti_qt.h"
+#include "game/qt/collegamenti_qt.h"
 
 #include "game/misure.h"
 #include "game/stadi_partita.h"
 #include "model/contesto.h"
-#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
 #include "storage/impostazioni.h"
 #include "storage/statistiche.h"
-#include "table/finestra_tavolo_qt.h"
-#include "table/pannello_partner_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
+#include "table/qt/pannello_partner_qt.h"
 #include "table/pressione.h"
-#include "ui/menu_opzioni_qt.h"
+#include "ui/qt/menu_opzioni_qt.h"
 
 namespace cartavolo {
 

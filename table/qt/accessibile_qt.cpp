@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/accessibile_qt.h"
+#include "table/qt/accessibile_qt.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -8,8 +8,8 @@
 #include "model/nomi_carte.h"
 #include "model/testi.h"
 #include "table/layout.h"
-#include "table/panno_tavolo_qt.h"
-#include "table/tastiera_qt.h"
+#include "table/qt/panno_tavolo_qt.h"
+#include "table/qt/tastiera_qt.h"
 
 namespace cartavolo {
 

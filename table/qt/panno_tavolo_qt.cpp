@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/panno_tavolo_qt.h"
+#include "table/qt/panno_tavolo_qt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scoring/finestra_punteggio_qt.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/finestra_tavolo_qt.h"
+#include "table/qt/finestra_tavolo_qt.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,9 +19,9 @@
 
 #include "model/testi.h"
 #include "platform/qt/tavolozza_qt.h"
-#include "storage/riquadro_statistiche_qt.h"
-#include "table/pannello_partner_qt.h"
-#include "table/panno_tavolo_qt.h"
+#include "storage/qt/riquadro_statistiche_qt.h"
+#include "table/qt/pannello_partner_qt.h"
+#include "table/qt/panno_tavolo_qt.h"
 
 namespace cartavolo {
 
