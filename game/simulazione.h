@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "model/contesto.h"
+#include "game/seggi.h"
 #include "game/seggio_copione.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "scoring/punti.h"
 
@@ -39,8 +40,8 @@ class Simulazione {
   ImpostazioniSim imp_;
   PiattaformaHeadless piattaforma_;
   std::unique_ptr<Contesto> ctx_;
-  SeggioCopione umano_;
-  std::array<std::unique_ptr<Giocatore>, 5> computer_;
+  std::unique_ptr<SeggioCopione> umano_;
+  std::unique_ptr<Seggi> seggi_;
 };
 
 }  // namespace cartavolo

@@ -3,12 +3,12 @@
 
 #include <fstream>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/cp1252.h"
 #include "storage/impostazioni.h"
 #include "storage/posizione_file.h"
-#include "table/colori.h"
+#include "model/colori.h"
 
 namespace cartavolo {
 

@@ -11,7 +11,7 @@
 
 #include "model/nomi_carte.h"
 #include "table/annunci.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/turno_umano.h"
 #include "tavolo_prova.h"

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "table/layout.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <set>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 
 namespace cartavolo {

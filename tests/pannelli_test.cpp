@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "ui/testi_pannelli.h"
 

@@ -8,10 +8,10 @@
 #include "game/seggio_copione.h"
 #include "game/stadi_di_base.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "players/turno_computer.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/pannello_partner.h"
 #include "table/pressione.h"
 

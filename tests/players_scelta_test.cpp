@@ -8,7 +8,7 @@
 #include "players/regole_presa.h"
 #include "players/scelta_presa.h"
 #include "players/scelta_scarto.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "tests/tavolo_prova.h"
 

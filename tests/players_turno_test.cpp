@@ -14,7 +14,7 @@
 #include "players/dorsi.h"
 #include "players/regole_presa.h"
 #include "players/turno_computer.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/durate.h"
 #include "table/layout.h"

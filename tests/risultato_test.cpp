@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/mano.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "scoring/colori_punteggio.h"
+#include "model/colori.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
 #include "scoring/risultato.h"

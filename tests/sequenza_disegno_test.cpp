@@ -14,7 +14,7 @@
 #include "game/mazzo.h"
 #include "game/misure.h"
 #include "game/seggio_copione.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "players/combinazioni.h"
 #include "players/turno_computer.h"
 #include "presa_legale.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
 #include "platform/immagini.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/layout.h"
 #include "table/pressione.h"
 

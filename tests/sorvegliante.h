@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "scoring/punti.h"
 #include "scoring/settanta.h"
 #include "table/disegno.h"

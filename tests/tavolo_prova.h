@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "players/combinazioni.h"
 #include "table/disegno.h"

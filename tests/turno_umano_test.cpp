@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/pressione.h"
 #include "tavolo_prova.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 
 namespace cartavolo {
 

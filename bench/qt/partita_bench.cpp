@@ -15,7 +15,7 @@
 #include "game/partita.h"
 #include "game/seggio_copione.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"

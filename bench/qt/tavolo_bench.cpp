@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/durate.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"

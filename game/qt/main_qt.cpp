@@ -4,23 +4,24 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
-#include <array>
 #include <cstdio>
 #include <exception>
 
-#include "game/qt/collegamenti_qt.h"
 #include "game/partita.h"
+#include "game/qt/collegamenti_qt.h"
+#include "game/seggi.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/qt/cartella_dati.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
-#include "players/turno_computer.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
+#include "scoring/risultato.h"
 #include "storage/impostazioni.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/qt/tastiera_qt.h"
 #include "table/turno_umano.h"
@@ -55,11 +56,15 @@ int main(int argc, char** argv) {
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   collega_finestra(finestra, ctx);
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+  GiocatoreUmano umano(ctx);
+  Seggi seggi(ctx, umano);
+  // The listeners in the order they hear: the card sound and the painter, the
+  // score sheet, the keyboard's frame and the screen reader.
+  AscoltatoriTavolo tavolo(ctx);
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
+  FoglioInAscolto foglio(punteggio);
+  Iscrizione ascolto_foglio(ctx.eventi, foglio);
   TastieraTavolo tastiera(finestra, ctx);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "scoring/qt/finestra_punteggio_qt.h"

@@ -17,7 +17,7 @@
 #include "game/mano.h"
 #include "game/simulazione.h"
 #include "platform/qt/ciclo_eventi_qt.h"
-#include "scoring/colori_punteggio.h"
+#include "model/colori.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"

@@ -37,7 +37,7 @@
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"

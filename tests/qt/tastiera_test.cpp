@@ -16,7 +16,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
