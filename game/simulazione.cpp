@@ -4,6 +4,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "model/testi.h"
 #include "players/combinazioni.h"
 #include "players/turno_computer.h"
 
@@ -20,7 +21,7 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   s.carte_in_mano = imp_.variante == 2 ? 10 : 9;
   s.velocita = 20;
   s.scala_carte = 1;
-  s.nomi[1] = "Player";
+  s.nomi[1] = testi::NOME_PREDEFINITO;
   for (int i = 0; i < 3; ++i) s.nomi[i + 2] = imp_.nomi[i];
   ctx_->giocatori[1] = &umano_;
   for (int seggio = 2; seggio <= 4; ++seggio) {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "model/testi.h"
 #include "players/dorsi.h"
 #include "players/regole_presa.h"
 #include "players/scelta_presa.h"
@@ -95,9 +96,9 @@ void carattere(Contesto& ctx, bool entrambi_rischiosi) {
     return;
   }
   const std::string& nome = s.nomi[s.turno];
-  if (nome == "Matteo") {
+  if (nome == testi::MATTEO) {
     carta_a_caso(ctx);
-  } else if (nome == "Maria") {
+  } else if (nome == testi::MARIA) {
     if (entrambi_rischiosi && !s.opzioni.uguali.empty())
       prendi_uguale(ctx);
     else

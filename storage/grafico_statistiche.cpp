@@ -40,7 +40,7 @@ std::optional<Conteggio> conta(Contesto& ctx, const char* partner) {
 Grafico grafico_statistiche(const std::string& abbinamento, const Conteggio& c) {
   Grafico g;
   const long long totale = c.vittorie + c.altre;
-  g.testo = testi::LA_COPPIA + abbinamento + " - " + con_blank(totale) + testi::PARTITE;
+  g.testo = testi::LA_COPPIA + abbinamento + testi::TRATTINO + con_blank(totale) + testi::PARTITE;
   if (totale == 0) return g;
   g.testo += testi::VITTORIE + con_blank(100 * c.vittorie / totale) + testi::PERCENTO;
   g.top_rossa = ALTEZZA_BARRE - static_cast<int>(ALTEZZA_BARRE * c.vittorie / totale);
@@ -75,7 +75,7 @@ void CMDStat_MouseMove(Contesto& ctx, int index) {
   if (index < 1 || index > 3) return;
   Finestra& f = ctx.p.finestra;
   f.visibile(Controllo::adv, true);
-  const bool senza_nome = ctx.s.abbinamenti[index].compare(0, 4, "Tu -") == 0;
+  const bool senza_nome = ctx.s.abbinamenti[index].starts_with(testi::ABBINAMENTO_SENZA_NOME);
   f.testo(Controllo::adv, senza_nome ? testi::DIGITA_NOME : testi::LINEA_ROSSA);
 }
 

@@ -9,7 +9,7 @@ namespace cartavolo {
 std::string elenco_carte(const int* ids, int n) {
   std::string t;
   for (int i = 0; i < n; ++i) {
-    if (i > 0) t += i == n - 1 ? " e " : ", ";
+    if (i > 0) t += i == n - 1 ? testi::E_ULTIMA : testi::VIRGOLA;
     t += nome_carta(ids[i]);
   }
   return t;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/contesto.h"
+#include "model/testi.h"
 #include "platform/headless/headless.h"
-#include "ui/testi_pannelli.h"
 
 namespace cartavolo {
 namespace {

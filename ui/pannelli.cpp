@@ -2,7 +2,7 @@
 #include "ui/pannelli.h"
 
 #include "model/contesto.h"
-#include "ui/testi_pannelli.h"
+#include "model/testi.h"
 
 namespace cartavolo {
 
