@@ -9,6 +9,7 @@
 #include "storage/impostazioni.h"
 #include "storage/posizione_file.h"
 #include "table/colori.h"
+#include "table/nome_giocatore.h"
 
 namespace cartavolo {
 
@@ -55,8 +56,16 @@ void CMDStat_Click(Contesto& ctx, int index) {
   f.visibile(Controllo::txt_english, false);
   f.visibile(Controllo::adv, false);
   f.visibile(Controllo::pl_adv, false);
-  s.nomi[1] = f.testo(Controllo::text5);
-  Set_Write(ctx);
+  // Only a name that Enter in the name box would take: any other, once saved,
+  // reads back as the default at the next start, and the records made under
+  // it are never found again.
+  const std::string nome = f.testo(Controllo::text5);
+  if (nome_accettabile(nome)) {
+    s.nomi[1] = nome;
+    Set_Write(ctx);
+  } else {
+    f.beep();
+  }
   Leggi_Abbinamenti(ctx);
   cancello_riquadro_dati(ctx);
 
