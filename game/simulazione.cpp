@@ -4,6 +4,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "model/testi.h"
 
 namespace cartavolo {
 
@@ -17,7 +18,7 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   s.carte_in_mano = imp_.variante == 2 ? 10 : 9;
   s.velocita = 20;
   s.scala_carte = 1;
-  s.nomi[1] = "Player";
+  s.nomi[1] = testi::NOME_PREDEFINITO;
   for (int i = 0; i < 3; ++i) s.nomi[i + 2] = imp_.nomi[i];
   umano_ = std::make_unique<SeggioCopione>(*ctx_);
   seggi_ = std::make_unique<Seggi>(*ctx_, *umano_);

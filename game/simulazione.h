@@ -11,6 +11,7 @@
 
 #include "game/seggi.h"
 #include "game/seggio_copione.h"
+#include "model/testi.h"
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "scoring/punti.h"
@@ -20,7 +21,7 @@ namespace cartavolo {
 struct ImpostazioniSim {
   int variante = 0;  // tipo_gioco
   int cartaio = 1;
-  std::array<std::string, 3> nomi{"Matteo", "Maria", "Carlo"};  // seats 2, 3, 4
+  std::array<std::string, 3> nomi{testi::MATTEO, testi::MARIA, testi::CARLO};  // seats 2, 3, 4
   // A fixed deck for every hand, dealt as it stands; otherwise the game shuffles.
   std::optional<std::array<int, NUM_CARTE + 1>> mazzo;
   // The play's draws (empty place, random card) and the shuffles' generator.

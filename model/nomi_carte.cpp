@@ -2,12 +2,13 @@
 #include "model/nomi_carte.h"
 
 #include "model/carte.h"
+#include "model/testi.h"
 
 namespace cartavolo {
 
 std::string nome_carta(int id) {
   if (id < 1 || id > NUM_CARTE) return {};
-  return std::string(NOMI_VALORI[valore(id)]) + " di " + NOMI_SEMI[seme(id)];
+  return std::string(testi::NOMI_VALORI[valore(id)]) + testi::DI + testi::NOMI_SEMI[seme(id)];
 }
 
 }  // namespace cartavolo

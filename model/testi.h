@@ -7,6 +7,26 @@ namespace cartavolo::testi {
 // The window's caption; the score window carries the same one.
 inline constexpr char TITOLO[] = "Lumarvento - Cartavolo";
 
+// The table window's menu bar, menu by menu; its first menu is MENU_PARTITA,
+// as on the score window.
+inline constexpr char CLASSICA[] = "Classica con 4 carrte sul tavolo";
+inline constexpr char SENZA_CARTE_INIZIALI[] = "Se nza carte iniziali sul tavolo";
+inline constexpr char PARTITA_A_11[] = "Partita a 11 punti";
+inline constexpr char PARTITA_A_21[] = "Partita a 21 punti";
+inline constexpr char MENU_REGOLE[] = "&Regole";
+inline constexpr char MENU_MUSICA[] = "&Musica";
+inline constexpr char NESSUNA[] = "Nessuna";
+inline constexpr char MODO_SEQUENZIALE[] = "MODO SEQUENZIALE";
+inline constexpr char MENU_OPZIONI[] = "&Opzioni";
+inline constexpr char VELOCITA_DI_GIOCO[] = "Velocità di gioco";
+inline constexpr char VELOCITA_BASSA[] = "bassa";
+inline constexpr char VELOCITA_MEDIA[] = "media";
+inline constexpr char VELOCITA_ALTA[] = "alta";
+inline constexpr char CANCELLA_STATISTICHE[] = "Cancella le statistiche";
+inline constexpr char MENU_HELP[] = "&Help";
+inline constexpr char MENU_INFO[] = "&Info";
+inline constexpr char MENU_ESCI[] = "&Esci";
+
 // Start-up on too small a screen: three lines.
 inline constexpr char DOMANDA_SCHERMO[] =
     "La risoluzione di schermo è alquanto bassa per questo programma.\n"
@@ -23,6 +43,8 @@ inline constexpr const char* COLONNE_PUNTEGGIO[] = {"Carte", "Denari", "Primiera
                                                     "Scope"};
 inline constexpr char SI[] = "SI";
 inline constexpr char NO[] = "NO";
+// A cell as a screen reader reads it: its heading, this, then what it holds.
+inline constexpr char DOPO_COLONNA[] = ": ";
 inline constexpr char MENU_PARTITA[] = "&Partita";
 inline constexpr char CONTINUA[] = "Continua";
 inline constexpr char NUOVA_PARTITA[] = "Nuova Partita";
@@ -63,8 +85,17 @@ inline constexpr char VAI_AL_CARTARO[] = "Vai alla scelta del Cartaro";
 // The dealing-pair draw after two cards of the same rank.
 inline constexpr char RIPETERE[] = "Ripetere";
 
+// The statistics buttons under the panel. The blank after Carlo is the design's.
+inline constexpr char TU_MATTEO[] = "Tu-Matteo";
+inline constexpr char TU_MARIA[] = "Tu-Maria";
+inline constexpr char TU_CARLO[] = "Tu-Carlo ";
+// The pair labels of the buttons join the human's name and the partner's with
+// TRATTINO; a label that starts with this stands for no name typed yet.
+inline constexpr char ABBINAMENTO_SENZA_NOME[] = "Tu -";
+
 // The statistics chart and its hint over the buttons.
 inline constexpr char LA_COPPIA[] = "La coppia ";
+inline constexpr char TRATTINO[] = " - ";
 inline constexpr char PARTITE[] = "  partite ";
 inline constexpr char VITTORIE[] = "     VITTORIE";
 inline constexpr char PERCENTO[] = " %";
@@ -95,5 +126,126 @@ inline constexpr char GIOCA[] = " gioca ";
 inline constexpr char E_PRENDE[] = " e prende ";
 inline constexpr char SCOPA[] = ". Scopa!";
 inline constexpr char PRENDE_IL_RESTO[] = " prende le carte rimaste: ";
+// A list of cards: commas between them, and "e" before the last.
+inline constexpr char VIRGOLA[] = ", ";
+inline constexpr char E_ULTIMA[] = " e ";
+
+// The name of every card, as a screen reader says it: "Sette di Denari",
+// "Re di Spade". Rank 1..10 and suit 1..4 as the card model counts them.
+inline constexpr const char* NOMI_VALORI[] = {
+    "", "Asso", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Fante", "Cavallo", "Re"};
+inline constexpr const char* NOMI_SEMI[] = {"", "Denari", "Coppe", "Bastoni", "Spade"};
+inline constexpr char DI[] = " di ";
+
+// The help, rules and about panels. The help ends with the keys that play the
+// game without a mouse.
+inline constexpr char AIUTO[] =
+    "- Dal menu Opzioni puoi\n"
+    "  regolare la velocità del\n"
+    "  gioco secondo la potenza\n"
+    "  del tuo computer.\n"
+    "- Imposta anche il tuo nome.\n"
+    "  Serve per le statistiche\n"
+    "  delle partite che giochi.\n"
+    "- Queste impostazioni sono\n"
+    "  ricordate anche dopo la\n"
+    "  chiusura del gioco, finché\n"
+    "  non decidi di cambiarle.\n"
+    "\n"
+    "Giocare con la tastiera\n"
+    "- Sinistra e Destra, o le\n"
+    "  cifre da 1 a 9 e 0:\n"
+    "  scegli la carta in mano.\n"
+    "- Invio o Spazio: gioca la\n"
+    "  carta scelta.\n"
+    "- Tab e Maiusc+Tab: passa\n"
+    "  alle carte del tavolo da\n"
+    "  prendere; Spazio le\n"
+    "  segna o toglie il segno.\n"
+    "- Spazio: pesca dal mazzo\n"
+    "  per la scelta del cartaro.\n"
+    "- Alt con la lettera\n"
+    "  sottolineata apre i menu;\n"
+    "  Tab passa da un comando\n"
+    "  all'altro nei pannelli.";
+
+inline constexpr char REGOLE[] =
+    "La scopa è uno dei giochi di carte più antichi e più amati d'Italia. Si giocava già "
+    "nelle osterie secoli fa, e le sue regole furono messe per iscritto nel Settecento, in un "
+    "trattato napoletano che ancora oggi si cita quando al tavolo nasce una disputa.\n"
+    "Qui si gioca in quattro, in due coppie sedute una di fronte all'altra. Le regole sono "
+    "quelle della scopa, ma in quattro le situazioni si fanno più complesse: bisogna pensare "
+    "alle carte del compagno oltre che alle proprie, e a quelle che gli avversari possono "
+    "ancora tenere in mano.\n"
+    "Il mazzo è quello di quaranta carte con i semi italiani, qui nel disegno triestino: "
+    "denari, coppe, bastoni e spade, ognuno con l'asso, le carte dal 2 al 7 e tre figure, il "
+    "fante, il cavallo e il re, che valgono 8, 9 e 10.\n"
+    "Il programma dà a ciascuno dei tre giocatori del computer, Matteo, Maria e Carlo, un "
+    "carattere di gioco tutto suo: c'è chi rischia volentieri e chi preferisce andare sul "
+    "sicuro. Le statistiche delle partite ti aiutano a scoprire con chi di loro ti trovi "
+    "meglio, cioè il tuo compagno ideale.\n"
+    "La partita classica comincia con quattro carte scoperte sul tavolo. La variante senza "
+    "carte iniziali sul tavolo aggiunge incertezza alle prime fasi della mano, perché nessuno "
+    "sa ancora quali carte siano in gioco.\n"
+    "Se giochi con le carte francesi, ricorda che i quadri fanno la parte dei denari.\n"
+    "_________________________\n"
+    "Scelta del Partner\n"
+    "All'inizio di ogni partita scrivi il tuo nome e scegli il compagno fra Matteo, Maria e "
+    "Carlo.\n"
+    "Puoi anche lasciare la scelta al caso: si scoprono le carte del mazzo una alla volta, e "
+    "chi trova il 7 di denari gioca in coppia con chi trova il 10 di denari, il re.\n"
+    "Prima di ogni mano ciascuna coppia pesca poi una carta dal mazzo al centro del tavolo: "
+    "la coppia che pesca la carta più alta fa le carte, e chi dei due le distribuisce viene "
+    "estratto a sorte.\n"
+    "_________________________\n"
+    "Regole del gioco\n"
+    "La partita finisce quando una coppia arriva a 11 punti o li supera (a 21, se hai scelto "
+    "la partita lunga). Se le due coppie hanno lo stesso totale si continua a giocare finché "
+    "una non passa avanti.\n"
+    "Il cartaro mette quattro carte scoperte sul tavolo e distribuisce tutte le altre ai "
+    "giocatori; comincia il giocatore alla destra del cartaro. Nella variante senza carte "
+    "iniziali il tavolo resta vuoto e ogni giocatore riceve dieci carte.\n"
+    "A turno ognuno gioca una carta. Se sul tavolo c'è una carta dello stesso valore, la "
+    "deve prendere; altrimenti può prendere le carte la cui somma è uguale al valore della "
+    "carta giocata. Se non c'è niente da prendere, la carta resta sul tavolo.\n"
+    "Per giocare premi su una carta della tua mano. Se la presa non è obbligata, segna con "
+    "il mouse le carte del tavolo che vuoi prendere: la presa è accettata appena le carte "
+    "segnate formano una presa valida.\n"
+    "Chi porta via tutte le carte del tavolo fa scopa: vale un punto, e la carta che ha fatto "
+    "scopa resta visibile accanto al mazzetto della coppia. Alla fine della mano le carte "
+    "rimaste sul tavolo vanno a chi ha fatto l'ultima presa.\n"
+    "La primiera, che qui chiamiamo settanta, si conta prendendo per ogni seme la carta "
+    "migliore che la coppia ha preso, con questi valori:\n"
+    "  7 = 21\n"
+    "  6 = 18\n"
+    "  asso = 16\n"
+    "  5 = 15\n"
+    "  4 = 14\n"
+    "  3 = 13\n"
+    "  2 = 12\n"
+    "  figure (8, 9, 10) = 10\n"
+    "La coppia con la somma più alta vince il punto del settanta; a somme pari non lo prende "
+    "nessuno.\n"
+    "Qualche consiglio:\n"
+    "- tieni a mente le carte già uscite, soprattutto i sette e i denari;\n"
+    "- evita di lasciare sul tavolo una somma che un avversario può prendere tutta in una "
+    "volta;\n"
+    "- quando il tuo compagno può fare scopa, lasciagli il tavolo pulito da carte scomode;\n"
+    "- se hai in mano due carte dello stesso valore, giocarne una quando sul tavolo c'è "
+    "la sua uguale ti permette spesso di riprendere più tardi;\n"
+    "- verso la fine della mano conta le carte rimaste: l'ultima presa porta via tutto ciò "
+    "che resta sul tavolo;\n"
+    "- il 7 di denari, il settebello, vale un punto da solo: non lasciarlo scappare.\n"
+    "I punti di ogni mano sono cinque:\n"
+    "- carte: alla coppia che ne ha prese più di venti;\n"
+    "- denari: alla coppia che ha preso più di cinque denari;\n"
+    "- settanta: alla coppia che vince la primiera;\n"
+    "- settebello: alla coppia che ha preso il 7 di denari;\n"
+    "- scope: un punto per ogni scopa fatta.\n"
+    "Alla fine di ogni mano la finestra del punteggio mostra i punti delle cinque voci, i "
+    "totali della partita e tutte le carte prese dalle due coppie.";
+
+// The about panel: three centred lines.
+inline constexpr char INFO[] = "Cartavolo\nver. 5.5.2\nCarte triestine";
 
 }  // namespace cartavolo::testi

@@ -9,6 +9,7 @@
 #include "storage/impostazioni.h"
 #include "storage/posizione_file.h"
 #include "model/colori.h"
+#include "model/nome_giocatore.h"
 
 namespace cartavolo {
 
@@ -40,7 +41,7 @@ std::optional<Conteggio> conta(Contesto& ctx, const char* partner) {
 Grafico grafico_statistiche(const std::string& abbinamento, const Conteggio& c) {
   Grafico g;
   const long long totale = c.vittorie + c.altre;
-  g.testo = testi::LA_COPPIA + abbinamento + " - " + con_blank(totale) + testi::PARTITE;
+  g.testo = testi::LA_COPPIA + abbinamento + testi::TRATTINO + con_blank(totale) + testi::PARTITE;
   if (totale == 0) return g;
   g.testo += testi::VITTORIE + con_blank(100 * c.vittorie / totale) + testi::PERCENTO;
   g.top_rossa = ALTEZZA_BARRE - static_cast<int>(ALTEZZA_BARRE * c.vittorie / totale);
@@ -55,8 +56,16 @@ void CMDStat_Click(Contesto& ctx, int index) {
   f.visibile(Controllo::txt_english, false);
   f.visibile(Controllo::adv, false);
   f.visibile(Controllo::pl_adv, false);
-  s.nomi[1] = f.testo(Controllo::text5);
-  Set_Write(ctx);
+  // Only a name that Enter in the name box would take: any other, once saved,
+  // reads back as the default at the next start, and the records made under
+  // it are never found again.
+  const std::string nome = f.testo(Controllo::text5);
+  if (nome_accettabile(nome)) {
+    s.nomi[1] = nome;
+    Set_Write(ctx);
+  } else {
+    f.beep();
+  }
   Leggi_Abbinamenti(ctx);
   cancello_riquadro_dati(ctx);
 
@@ -75,7 +84,7 @@ void CMDStat_MouseMove(Contesto& ctx, int index) {
   if (index < 1 || index > 3) return;
   Finestra& f = ctx.p.finestra;
   f.visibile(Controllo::adv, true);
-  const bool senza_nome = ctx.s.abbinamenti[index].compare(0, 4, "Tu -") == 0;
+  const bool senza_nome = ctx.s.abbinamenti[index].starts_with(testi::ABBINAMENTO_SENZA_NOME);
   f.testo(Controllo::adv, senza_nome ? testi::DIGITA_NOME : testi::LINEA_ROSSA);
 }
 

@@ -26,8 +26,9 @@ struct Grafico {
 Grafico grafico_statistiche(const std::string& abbinamento, const Conteggio& c);
 
 // Button `index`: 1 Matteo, 2 Maria, 3 Carlo. Takes the name from the name
-// box, saves it, and shows the chart; with no statistics file the text box is
-// only cleared.
+// box and saves it when Enter there would take it; otherwise beeps and keeps
+// the name in force, leaving the box as it is. Then shows the chart for the
+// name in force; with no statistics file the text box is only cleared.
 void CMDStat_Click(Contesto& ctx, int index);
 
 // The hint over the buttons while the pointer moves on button `index`.

@@ -59,7 +59,7 @@ bool registrazione_partita(Contesto& ctx) {
 void Leggi_Abbinamenti(Contesto& ctx) {
   Stato& s = ctx.s;
   const char* const partner[] = {testi::MATTEO, testi::MARIA, testi::CARLO};
-  for (int i = 1; i <= 3; ++i) s.abbinamenti[i] = s.nomi[1] + " - " + partner[i - 1];
+  for (int i = 1; i <= 3; ++i) s.abbinamenti[i] = s.nomi[1] + testi::TRATTINO + partner[i - 1];
 }
 
 std::optional<Record> statistiche_separa_stringa(std::string_view riga_stat) {

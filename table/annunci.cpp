@@ -9,7 +9,7 @@ namespace cartavolo {
 std::string elenco_carte(const CarteMossa& ids) {
   std::string t;
   for (int i = 0; i < ids.size(); ++i) {
-    if (i > 0) t += i == ids.size() - 1 ? " e " : ", ";
+    if (i > 0) t += i == ids.size() - 1 ? testi::E_ULTIMA : testi::VIRGOLA;
     t += nome_carta(ids[i]);
   }
   return t;

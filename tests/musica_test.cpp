@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "model/avvisi.h"
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
 
@@ -254,6 +255,20 @@ TEST_F(MusicaTest, WithoutSongsThereIsNoSequenceAndNothingPlays) {
   lettore.fine();
   EXPECT_EQ(lettore.aperture, 0);
   EXPECT_TRUE(lettore.suonati.empty());
+}
+
+// A missing folder is said, under music; an empty one is no news.
+TEST_F(MusicaTest, AMissingFolderIsReportedUnderMusica) {
+  std::vector<std::pair<Argomento, std::string>> avvisi;
+  dirigi_avvisi([&avvisi](Argomento a, std::string_view t) { avvisi.emplace_back(a, t); });
+  prepara(0);
+  const std::string manca = (cartella / "manca").string();
+  musica->riempi_menu(manca);
+  dirigi_avvisi({});
+  const std::vector<std::pair<Argomento, std::string>> attesi = {
+      {Argomento::musica, "no music folder " + manca}};
+  EXPECT_EQ(avvisi, attesi);
+  EXPECT_FALSE(menu.sequenziale_abilitata);
 }
 
 TEST_F(MusicaTest, TheSequencePassesOverSongsThatCannotPlay) {

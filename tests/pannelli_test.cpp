@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "model/testi.h"
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "ui/testi_pannelli.h"
 
 namespace cartavolo {
 namespace {

@@ -226,6 +226,38 @@ TEST_F(BottoniStatistiche, AKeyMatchesOnlyForTheCurrentName) {
   EXPECT_EQ(f.barre.top_rossa, 0);
 }
 
+// The box is held to the rules of Enter in it: a name Enter would refuse is
+// neither taken nor saved, and the chart is the one of the name in force.
+TEST_F(BottoniStatistiche, ANameTheBoxWouldRefuseIsNotTakenNorSaved) {
+  a.ctx.s.nomi[1] = "Anna";
+  ASSERT_TRUE(Set_Write(a.ctx));
+  const std::string impostazioni = a.programma.leggi(FILE_IMPOSTAZIONI);
+  const std::string grafico_anna = "La coppia Anna - Matteo -  1  partite      VITTORIE 0 %";
+  for (const char* nome : {"Bob", "Mariax", "", "Carlo", "An,na"}) {
+    SCOPED_TRACE(std::string("\"") + nome + "\"");
+    const int beep = f.beep_suonati;
+    f.testo(Controllo::text5, nome);
+    f.testo(Controllo::txt_adv, "profilo");
+    CMDStat_Click(a.ctx, 1);
+    EXPECT_EQ(f.beep_suonati, beep + 1);
+    EXPECT_EQ(a.ctx.s.nomi[1], "Anna");
+    EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI), impostazioni);
+    EXPECT_EQ(f.testo(Controllo::text5), nome);
+    EXPECT_EQ(a.ctx.s.abbinamenti[1], "Anna - Matteo");
+    EXPECT_EQ(f.testo(Controllo::txt_adv), grafico_anna);
+  }
+
+  const int beep = f.beep_suonati;
+  f.testo(Controllo::text5, "Player");
+  CMDStat_Click(a.ctx, 1);
+  EXPECT_EQ(f.beep_suonati, beep);
+  EXPECT_EQ(a.ctx.s.nomi[1], "Player");
+  EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI),
+            " 20 \r\n 0 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
+  EXPECT_EQ(f.testo(Controllo::txt_adv),
+            "La coppia Player - Matteo -  4  partite      VITTORIE 75 %");
+}
+
 // No file, or one that cannot be read (a folder in its place).
 TEST_F(BottoniStatistiche, WithoutAReadableFileTheTextBoxIsOnlyCleared) {
   std::filesystem::remove(a.programma.file(FILE_STATISTICHE));

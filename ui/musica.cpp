@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 
+#include "model/avvisi.h"
 #include "platform/contesto.h"
 
 namespace cartavolo {
@@ -73,7 +73,7 @@ void Musica::riempi_menu(const std::string& cartella_musica) {
   cartella_ = cartella_musica;
   std::error_code e;
   if (!fs::is_directory(cartella_musica, e))
-    std::fprintf(stderr, "cartavolo: no music folder %s\n", cartella_musica.c_str());
+    avvisa(Argomento::musica, "no music folder " + cartella_musica);
   brani_ = elenca_brani(cartella_musica);
   std::vector<std::string> didascalie;
   for (const Brano& b : brani_) didascalie.push_back(b.didascalia);

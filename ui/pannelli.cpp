@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pannelli.h"
 
+#include "model/testi.h"
 #include "platform/contesto.h"
-#include "ui/testi_pannelli.h"
 
 namespace cartavolo {
 

@@ -4,18 +4,19 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
-#include <cstdio>
 #include <exception>
 
 #include "game/partita.h"
 #include "game/qt/collegamenti_qt.h"
 #include "game/seggi.h"
 #include "game/stadi_partita.h"
+#include "model/avvisi.h"
 #include "platform/contesto.h"
 #include "platform/qt/cartella_dati.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
+#include "platform/qt/registro_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
@@ -31,6 +32,8 @@ using namespace cartavolo;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // What the core has to say goes to the game's log categories.
+  dirigi_avvisi(avviso_nel_registro);
   // The installed desktop entry and icon carry this id.
   QGuiApplication::setDesktopFileName("io.github.lumarvento.Cartavolo");
   QApplication::setWindowIcon(QIcon::fromTheme("io.github.lumarvento.Cartavolo"));
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
   ImmaginiSvg immagini;
   QString errore;
   if (!immagini.carica(cartella + "/carte", errore)) {
-    std::fprintf(stderr, "cartavolo: %s\n", qPrintable(errore));
+    qCCritical(registro_file).noquote() << errore;
     return 1;
   }
 
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
   } catch (const Uscita&) {
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "cartavolo: %s\n", e.what());
+    qCCritical(registro_avvio).noquote() << e.what();
     return 1;
   }
   return 0;

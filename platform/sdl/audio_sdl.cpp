@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "model/avvisi.h"
 #include "platform/midi.h"
 
 namespace cartavolo {
@@ -18,10 +18,6 @@ std::atomic<AudioSdl*> attuale{nullptr};
 constexpr const char* SOUNDFONT[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                      "/usr/share/sounds/sf2/default-GM.sf2"};
 
-void avvisa(const std::string& testo) {
-  std::fprintf(stderr, "cartavolo: %s\n", testo.c_str());
-}
-
 }  // namespace
 
 AudioSdl::AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo)
@@ -30,7 +26,7 @@ AudioSdl::AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo)
   // could then no longer be stopped by them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    avvisa(std::string("no sound: ") + SDL_GetError());
+    avvisa(Argomento::audio, std::string("no sound: ") + SDL_GetError());
     return;
   }
   sdl_ = true;
@@ -43,14 +39,14 @@ AudioSdl::AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo)
   }
   attuale = this;
   if (!apri_dispositivo()) {
-    avvisa(std::string("no sound: ") + Mix_GetError());
+    avvisa(Argomento::audio, std::string("no sound: ") + Mix_GetError());
     return;
   }
   disponibile_ = true;
   // Loaded in the device's format, which every later opening asks for again.
   const std::string wav = cartella + "/carta.wav";
   carta_ = Mix_LoadWAV(wav.c_str());
-  if (!carta_) avvisa("no card sound: " + wav + ": " + Mix_GetError());
+  if (!carta_) avvisa(Argomento::audio, "no card sound: " + wav + ": " + Mix_GetError());
   riposa_tra_poco();
 }
 
@@ -114,16 +110,16 @@ bool AudioSdl::apri(const std::string& file) {
   chiudi();
   if (!disponibile_) return false;
   if (!file_midi_ben_formato(file)) {
-    fallita("not a song: " + file);
+    fallita(Argomento::musica, "not a song: " + file);
     return false;
   }
   if (!apri_dispositivo()) {
-    fallita(std::string("no sound: ") + Mix_GetError());
+    fallita(Argomento::audio, std::string("no sound: ") + Mix_GetError());
     return false;
   }
   brano_ = Mix_LoadMUS(file.c_str());
   if (!brano_) {
-    fallita("cannot open " + file + ": " + Mix_GetError());
+    fallita(Argomento::musica, "cannot open " + file + ": " + Mix_GetError());
     riposa_tra_poco();
     return false;
   }
@@ -134,7 +130,7 @@ bool AudioSdl::suona() {
   if (!brano_) return false;
   ferma();
   if (Mix_PlayMusic(brano_, 0) != 0) {
-    fallita(std::string("cannot play: ") + Mix_GetError());
+    fallita(Argomento::musica, std::string("cannot play: ") + Mix_GetError());
     return false;
   }
   return true;
@@ -155,8 +151,8 @@ void AudioSdl::ferma() {
   ++generazione_;
 }
 
-void AudioSdl::fallita(const std::string& cosa) {
-  avvisa(cosa);
+void AudioSdl::fallita(Argomento argomento, const std::string& cosa) {
+  avvisa(argomento, cosa);
   std::weak_ptr<int> vivo = vivo_;
   posta_([this, vivo] {
     if (!vivo.expired() && al_termine) al_termine(FINE_FALLITA);

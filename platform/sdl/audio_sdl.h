@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "model/avvisi.h"
 #include "platform/suoni.h"
 
 namespace cartavolo {
@@ -54,7 +55,8 @@ class AudioSdl : public Suoni, public LettoreMusica {
   void chiudi_dispositivo();
   void riposa_tra_poco();
   void ferma();
-  void fallita(const std::string& cosa);
+  // Says why a song cannot play, and ends it as failed.
+  void fallita(Argomento argomento, const std::string& cosa);
 
   Posta posta_;
   Ritardo ritardo_;

@@ -258,7 +258,7 @@ void FinestraPunteggio::aggiungi_riga(const RigaPunteggio& riga) {
     nuova[k] = etichetta(foglio_, cp::etichetta, PUNTI_FOGLIO);
     nuova[k]->setText(QString::fromStdString(testo));
     // A screen reader reads a cell with its heading and its team.
-    nuova[k]->setAccessibleName(QString(testi::COLONNE_PUNTEGGIO[k % 5]) + ": " +
+    nuova[k]->setAccessibleName(QString(testi::COLONNE_PUNTEGGIO[k % 5]) + testi::DOPO_COLONNA +
                                 QString::fromStdString(testo));
     nuova[k]->setAccessibleDescription(intestazioni_[k / 5]->text());
     nuova[k]->show();

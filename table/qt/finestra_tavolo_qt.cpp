@@ -85,26 +85,26 @@ void FinestraTavolo::crea_menu() {
     voci_[v] = a;
     return a;
   };
-  QMenu* partita = menuBar()->addMenu("&Partita");
-  voce_spuntabile(partita, "Classica con 4 carrte sul tavolo", VoceMenu::tipogioco0);
-  voce_spuntabile(partita, "Se nza carte iniziali sul tavolo", VoceMenu::tipogioco2);
-  voce_spuntabile(partita, "Partita a 11 punti", VoceMenu::score1);
-  voce_spuntabile(partita, "Partita a 21 punti", VoceMenu::score2);
-  voci_[VoceMenu::istruzioni] = menuBar()->addAction("&Regole");
+  QMenu* partita = menuBar()->addMenu(testi::MENU_PARTITA);
+  voce_spuntabile(partita, testi::CLASSICA, VoceMenu::tipogioco0);
+  voce_spuntabile(partita, testi::SENZA_CARTE_INIZIALI, VoceMenu::tipogioco2);
+  voce_spuntabile(partita, testi::PARTITA_A_11, VoceMenu::score1);
+  voce_spuntabile(partita, testi::PARTITA_A_21, VoceMenu::score2);
+  voci_[VoceMenu::istruzioni] = menuBar()->addAction(testi::MENU_REGOLE);
   // Not an exclusive group: in sequence mode a song is marked as well.
-  musica_ = menuBar()->addMenu("&Musica");
-  voce_spuntabile(musica_, "Nessuna", VoceMenu::nomusic);
-  voce_spuntabile(musica_, "MODO SEQUENZIALE", VoceMenu::all);
-  QMenu* opzioni = menuBar()->addMenu("&Opzioni");
-  QMenu* velocita = opzioni->addMenu(QString::fromUtf8("Velocità di gioco"));
+  musica_ = menuBar()->addMenu(testi::MENU_MUSICA);
+  voce_spuntabile(musica_, testi::NESSUNA, VoceMenu::nomusic);
+  voce_spuntabile(musica_, testi::MODO_SEQUENZIALE, VoceMenu::all);
+  QMenu* opzioni = menuBar()->addMenu(testi::MENU_OPZIONI);
+  QMenu* velocita = opzioni->addMenu(QString::fromUtf8(testi::VELOCITA_DI_GIOCO));
   voci_[VoceMenu::game_rate] = velocita->menuAction();
-  voce_spuntabile(velocita, "bassa", VoceMenu::velocita1);
-  voce_spuntabile(velocita, "media", VoceMenu::velocita2);
-  voce_spuntabile(velocita, "alta", VoceMenu::velocita3);
-  voci_[VoceMenu::cancella_statistiche] = opzioni->addAction("Cancella le statistiche");
-  voci_[VoceMenu::help] = menuBar()->addAction("&Help");
-  voci_[VoceMenu::menu_about] = menuBar()->addAction("&Info");
-  connect(menuBar()->addAction("&Esci"), &QAction::triggered, this, [this] {
+  voce_spuntabile(velocita, testi::VELOCITA_BASSA, VoceMenu::velocita1);
+  voce_spuntabile(velocita, testi::VELOCITA_MEDIA, VoceMenu::velocita2);
+  voce_spuntabile(velocita, testi::VELOCITA_ALTA, VoceMenu::velocita3);
+  voci_[VoceMenu::cancella_statistiche] = opzioni->addAction(testi::CANCELLA_STATISTICHE);
+  voci_[VoceMenu::help] = menuBar()->addAction(testi::MENU_HELP);
+  voci_[VoceMenu::menu_about] = menuBar()->addAction(testi::MENU_INFO);
+  connect(menuBar()->addAction(testi::MENU_ESCI), &QAction::triggered, this, [this] {
     if (!domanda_si_no(testi::DOMANDA_ESCI)) return;
     superficie_.pulisci();
     esci();
@@ -142,9 +142,9 @@ void FinestraTavolo::crea_controlli() {
   // The statistics frame at its design size, 430 x 2640 twips.
   aggiungi(Controllo::frame_adv, new RiquadroStatistiche, {29, 176});
   controlli_[Controllo::frame_adv]->setFixedSize(29, 176);
-  aggiungi(Controllo::cmd_stat1, new QPushButton("Tu-Matteo"), {80, 24});
-  aggiungi(Controllo::cmd_stat2, new QPushButton("Tu-Maria"), {80, 24});
-  aggiungi(Controllo::cmd_stat3, new QPushButton("Tu-Carlo "), {80, 24});
+  aggiungi(Controllo::cmd_stat1, new QPushButton(testi::TU_MATTEO), {80, 24});
+  aggiungi(Controllo::cmd_stat2, new QPushButton(testi::TU_MARIA), {80, 24});
+  aggiungi(Controllo::cmd_stat3, new QPushButton(testi::TU_CARLO), {80, 24});
   aggiungi(Controllo::txt_english, pannello_di_testo(), {400, 200});
   aggiungi(Controllo::txt_help, pannello_di_testo(), {197, 161});
   aggiungi(Controllo::text4, pannello_di_testo(), {249, 129});

@@ -159,6 +159,7 @@ TEST(CartePittura, MissingPictureIsNamedAndTheGameExitsWithStatus1) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("XDG_RUNTIME_DIR", dir.path());  // so that Qt has nothing else to say
+  env.remove("QT_MESSAGE_PATTERN");           // Qt's own line: the category, then the text
   processo.setProcessEnvironment(env);
   processo.start(gioco, {});
   ASSERT_TRUE(processo.waitForFinished(30000));
@@ -166,6 +167,7 @@ TEST(CartePittura, MissingPictureIsNamedAndTheGameExitsWithStatus1) {
   const QString uscita = QString::fromUtf8(processo.readAllStandardError());
   EXPECT_EQ(uscita.count('\n'), 1) << uscita.toStdString();
   EXPECT_TRUE(uscita.contains("17.svg")) << uscita.toStdString();
+  EXPECT_TRUE(uscita.startsWith("cartavolo.file: ")) << uscita.toStdString();
 }
 
 }  // namespace

@@ -126,6 +126,29 @@ TEST_F(MenuStatistiche, MenuItemsReachTheirHandlers) {
   EXPECT_FALSE(cartella.c_e(FILE_STATISTICHE));
 }
 
+// The captions as the design has them, slips and blanks included ("carrte",
+// "Se nza", the blank after Carlo): a tidy-up of the texts would show here.
+TEST_F(MenuStatistiche, MenuItemsAndButtonsReadAsDesigned) {
+  const std::pair<VoceMenu, const char*> voci[] = {
+      {VoceMenu::tipogioco0, "Classica con 4 carrte sul tavolo"},
+      {VoceMenu::tipogioco2, "Se nza carte iniziali sul tavolo"},
+      {VoceMenu::score1, "Partita a 11 punti"},
+      {VoceMenu::score2, "Partita a 21 punti"},
+      {VoceMenu::nomusic, "Nessuna"},
+      {VoceMenu::all, "MODO SEQUENZIALE"},
+      {VoceMenu::game_rate, "Velocità di gioco"},
+      {VoceMenu::velocita1, "bassa"},
+      {VoceMenu::velocita2, "media"},
+      {VoceMenu::velocita3, "alta"},
+  };
+  for (const auto& [v, testo] : voci)
+    EXPECT_EQ(finestra->voce(v)->text(), QString::fromUtf8(testo));
+  const std::pair<Controllo, const char*> bottoni[] = {{Controllo::cmd_stat1, "Tu-Matteo"},
+                                                       {Controllo::cmd_stat2, "Tu-Maria"},
+                                                       {Controllo::cmd_stat3, "Tu-Carlo "}};
+  for (const auto& [c, testo] : bottoni) EXPECT_EQ(finestra->testo(c), testo);
+}
+
 TEST_F(MenuStatistiche, StatisticsButtonsShowTheChartAndTheHint) {
   cartella.scrivi(FILE_STATISTICHE, "\"Player-Maria\24311\2437" + std::string(19, ' ') + "\"\r\n");
   finestra->testo(Controllo::text5, "Player");
