@@ -25,7 +25,7 @@ int prima_uguale(const Griglia& t, int carta) {
 Scelta SeggioCopione::gioca(const Vista& vista) {
   Stato& s = ctx_.s;
   int slot = 1;
-  while (vista.giocato(slot)) ++slot;
+  while (slot < vista.carte_in_mano && vista.giocato(slot)) ++slot;
   scegli_carta(ctx_, slot);
 
   const RisposteUmano r = risposte_presa(s.tavolo, s.carta_giocata);

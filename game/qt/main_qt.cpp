@@ -8,7 +8,7 @@
 
 #include "game/partita.h"
 #include "game/qt/collegamenti_qt.h"
-#include "game/seggi.h"
+#include "game/qt/tavolata_qt.h"
 #include "game/stadi_partita.h"
 #include "model/avvisi.h"
 #include "platform/contesto.h"
@@ -20,12 +20,8 @@
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
-#include "scoring/risultato.h"
 #include "storage/impostazioni.h"
-#include "table/ascoltatori_tavolo.h"
 #include "table/qt/finestra_tavolo_qt.h"
-#include "table/qt/tastiera_qt.h"
-#include "table/turno_umano.h"
 #include "ui/qt/menu_musica_qt.h"
 
 using namespace cartavolo;
@@ -59,16 +55,9 @@ int main(int argc, char** argv) {
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   collega_finestra(finestra, ctx);
-  GiocatoreUmano umano(ctx);
-  Seggi seggi(ctx, umano);
-  // The listeners in the order they hear: the card sound and the painter, the
-  // score sheet, the keyboard's frame and the screen reader.
-  AscoltatoriTavolo tavolo(ctx);
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
-  FoglioInAscolto foglio(punteggio);
-  Iscrizione ascolto_foglio(ctx.eventi, foglio);
-  TastieraTavolo tastiera(finestra, ctx);
+  Tavolata tavolata(ctx, finestra, punteggio);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);

@@ -23,6 +23,7 @@
 #include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
+#include "table/ascoltatori_tavolo.h"
 
 namespace cartavolo {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(FinestraTavoloTest, StartUpAndDealPaintTheTable) {
   SuoniMuti suoni;
   CasualeSeme casuale(5), mazzo(6);
   Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  AscoltatoriTavolo tavolo(ctx);
   struct FinoAllaMano : StadiDiBase {
     void gioca_mano(Contesto&) override { throw Uscita{}; }
   } stadi;
