@@ -3,6 +3,7 @@
 // hand shrinks, keys becoming presses that meet the press handler's guards,
 // captures marked with Space in any order, and the frame that shows the focus.
 #include "table/fuoco_tastiera.h"
+#include "table/pressione.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,45 @@ TEST(FuocoMano, KeysOutOfTurnOrOutOfPhaseDoNothing) {
     EXPECT_EQ(b.ph.suoni.carte, 0);
     EXPECT_TRUE(b.superficie.contorni.empty());  // no frame either
   }
+}
+
+// Keys and presses meet the one guard: in every phase, at every seat's turn,
+// locked or not, the key that plays or marks acts exactly when a press on the
+// same card does.
+TEST(FuocoMano, KeysAndPressesActAtTheSameMoments) {
+  for (Fase fase : {Fase::nessuna, Fase::gioco1, Fase::verifica, Fase::mazzo})
+    for (int turno : {1, 2})
+      for (bool blocco : {false, true}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(fase) << " turn " << turno
+                                        << " locked " << blocco);
+        auto prepara = [&](Banco& b) {
+          b.mano(1, {D(1), D(2), D(3)}).tavolo({C(4), B(6)});
+          b.s.carte_in_mano = 3;
+          b.s.fase = fase;
+          b.s.blocco_scelta = blocco;
+          for (int i = 1; i <= NUM_CARTE; ++i) b.s.carte_mescolate[i] = i;
+          b.s.posto_scelto = fase == Fase::mazzo ? 7 : 0;
+        };
+        auto cosa = [](const Banco& b) {
+          return std::make_tuple(b.s.carta_giocata, b.s.mani(1, 1), b.s.segni);
+        };
+        Banco a(turno), t(turno), fermo(turno);
+        prepara(a);
+        prepara(t);
+        prepara(fermo);
+        // A press where the keys would press: the first hand card, the first
+        // table card while a capture is owed, the deck.
+        const layout::Punto p = fase == Fase::verifica ? FuocoTastiera::punto_tavolo(a.s, C(4))
+                                : fase == Fase::mazzo  ? layout::Punto{a.s.centro_x, a.s.centro_y}
+                                                       : FuocoTastiera::punto_mano(a.s, 1);
+        Form_MouseDown(a.ctx, p.x, p.y);
+        FuocoTastiera f;
+        if (fase == Fase::verifica) f.tasto(t.ctx, Tasto::tab);
+        f.tasto(t.ctx, Tasto::spazio);
+        EXPECT_EQ(cosa(a), cosa(t));
+        const bool agisce = cosa(a) != cosa(fermo);
+        EXPECT_EQ(agisce, puo_agire(fermo.s, fase));
+      }
 }
 
 TEST(FuocoMano, TabIsTheWindowsWhileNoCaptureIsOwed) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "eventi_prova.h"
 #include "game/misure.h"
 #include "game/simulazione.h"
 #include "model/applica.h"
@@ -248,6 +249,57 @@ TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
   EXPECT_GT(a_coppia1, 0);
   EXPECT_GT(a_coppia2, 0);
   EXPECT_GT(niente, 0);
+}
+
+// What a hand tells, play by play: the turn, a computer's marks of its
+// capture, the card played, the capture or the lay, a sweep, the play's end;
+// then the collection. The marks are the cards the capture takes.
+TEST_P(ManoIntera, EachPlayIsToldInOrder) {
+  const Variante v = GetParam();
+  for (std::uint64_t seme = 1; seme <= 30; ++seme) {
+    SCOPED_TRACE(seme);
+    ImpostazioniSim imp;
+    imp.variante = v.tipo_gioco;
+    imp.cartaio = v.cartaio;
+    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 31);
+    Simulazione sim(std::move(imp));
+    prova::RegistroEventi r;
+    Iscrizione ascolto(sim.contesto().eventi, r);
+    sim.gioca_mano();
+
+    std::vector<std::string> giocate;  // each play's events, without the deal's
+    for (const std::string& e : r.righe)
+      if (e.rfind("data ", 0) != 0 && e.rfind("in tavola ", 0) != 0) giocate.push_back(e);
+    std::size_t i = 0;
+    auto inizia = [&](const char* prefisso) {
+      return i < giocate.size() && giocate[i].rfind(prefisso, 0) == 0;
+    };
+    for (int n = 0; n < sim.contesto().s.giocate_per_mano(); ++n) {
+      SCOPED_TRACE(n + 1);
+      ASSERT_TRUE(inizia("turno ")) << (i < giocate.size() ? giocate[i] : "(end)");
+      const int seggio = giocate[i++][6] - '0';
+      std::vector<std::string> segnate;
+      while (inizia("segnata ")) segnate.push_back(giocate[i++].substr(10));
+      EXPECT_TRUE(segnate.empty() || seggio != 1);
+      ASSERT_TRUE(inizia("giocata "));
+      ++i;
+      ASSERT_TRUE(inizia("prese ") || inizia("posata "));
+      if (inizia("prese ") && seggio != 1) {
+        std::string attese = "[";
+        for (const std::string& c : segnate) attese += (attese.size() > 1 ? "," : "") + c;
+        EXPECT_EQ(giocate[i].substr(giocate[i].find('[')), attese + "]");
+      } else {
+        EXPECT_TRUE(segnate.empty());
+      }
+      ++i;
+      if (inizia("scopa ")) ++i;
+      ASSERT_TRUE(inizia("fine ")) << giocate[i];
+      ++i;
+    }
+    ASSERT_TRUE(inizia("raccolta "));
+    EXPECT_EQ(i + 1, giocate.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(VariantsAndDealers, ManoIntera,
