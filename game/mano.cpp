@@ -45,6 +45,8 @@ void turno_umano(Contesto& ctx) {
   muovicarte(ctx, scelta.mossa);
 }
 
+// gioco2 decides; its capture is marked, its card played and shown for a
+// pause; then the pause before every move.
 void turno_computer(Contesto& ctx) {
   const Scelta scelta = decide(ctx);
   mostra_passi(ctx, scelta);

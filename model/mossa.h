@@ -72,11 +72,12 @@ struct Mossa {
 
 // A step of a decision that the table shows before the card is played: a
 // table card marked for the capture (the red frame), or a pause.
+// Made by its two functions: a list of steps leaves its spare room as it is.
 struct Passo {
   enum class Tipo : std::uint8_t { segna, pausa };
-  Tipo tipo = Tipo::segna;
-  int carta = 0;     // segna: the table card marked
-  double unita = 0;  // pausa: its length in pause units
+  Tipo tipo;
+  int carta;     // segna: the table card marked
+  double unita;  // pausa: its length in pause units
 
   static Passo segna(int carta) { return {Tipo::segna, carta, 0}; }
   static Passo pausa(double unita) { return {Tipo::pausa, 0, unita}; }

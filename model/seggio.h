@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's input: the human's presses and keys, a computer player, the
-// simulator's scripted seat. Each gives its play as a value; the hand loop
-// shows it and applies it the same way whoever decided.
+// simulator's scripted seat. Each gives its play as a value, and the hand
+// loop applies it the same way whoever decided. The human's seat (1) shows
+// its gesture as it goes: its card leaves the hand as it is picked
+// (gioca_carta) and its marks show as they are made. A computer seat shows
+// nothing: the hand loop shows its steps and plays its card.
 #pragma once
 
 #include "model/mossa.h"

@@ -40,8 +40,9 @@ struct Pensiero {
   int carta_giocata = 0;
   int valore_giocata = 0;
   // The move list: while a sum is searched the table cards lower than the card
-  // tried, then the cards the capture takes. 1..num_da_prendere.
-  std::array<int, NUM_CARTE + 1> carte_mossa{};
+  // tried, then the cards the capture takes. 1..num_da_prendere; what lies
+  // beyond is stale and never read.
+  std::array<int, NUM_CARTE + 1> carte_mossa;
   int num_da_prendere = 0;
   int somma_scelta = 0;
   // The human's answers.

@@ -2,7 +2,6 @@
 #include "players/scelta_scarto.h"
 
 #include <cstdlib>
-#include <numeric>
 
 #include "players/memoria_carte.h"
 #include "players/scelta_presa.h"
@@ -64,14 +63,19 @@ void carta_su_vuoto(Pensiero& p) {
 }
 
 void ord_massimo(std::array<int, 11>& carte_note, std::array<int, 11>& ordine_valori) {
-  // Each count moves down past the larger ones only: equal counts keep the
-  // lower rank first, as exchange passes would leave them.
-  std::iota(ordine_valori.begin() + 1, ordine_valori.end(), 1);
-  for (int i = 2; i <= 10; ++i)
-    for (int j = i; j > 1 && carte_note[j] < carte_note[j - 1]; --j) {
-      std::swap(carte_note[j], carte_note[j - 1]);
-      std::swap(ordine_valori[j], ordine_valori[j - 1]);
-    }
+  // A stable sort: each rank goes after the ranks of a smaller count and
+  // after those of its own count that are lower, as exchange passes that
+  // swap only on a strictly smaller count would leave them. Its place is
+  // counted rather than found by swaps: this runs for most cards laid, and
+  // the counts give the swaps no order a branch could guess.
+  const std::array<int, 11> conti = carte_note;
+  for (int r = 1; r <= 10; ++r) {
+    int posto = 1;
+    for (int altro = 1; altro <= 10; ++altro)
+      posto += (conti[altro] < conti[r]) | ((conti[altro] == conti[r]) & (altro < r));
+    carte_note[posto] = conti[r];
+    ordine_valori[posto] = r;
+  }
 }
 
 }  // namespace cartavolo

@@ -276,7 +276,9 @@ TEST(Muovicarte, AGrownTablesCollectionLeavesTheGridForGood) {
       if (p.immagine != id) continue;
       if (p.x == x0 && p.y == y0 - 0.3 * (i + 1) * h) nel_ventaglio = true;
       // Once fanned, never again at its grid place.
-      if (nel_ventaglio) EXPECT_FALSE(p.x == posti[i].left && p.y == posti[i].top);
+      if (nel_ventaglio) {
+        EXPECT_FALSE(p.x == posti[i].left && p.y == posti[i].top);
+      }
     }
     EXPECT_TRUE(nel_ventaglio);
   }
