@@ -97,8 +97,6 @@ struct PuntiDellaMano {
   std::array<int, 3> punti{};   // what the hand adds
   std::array<int, 3> totali{};  // the match's totals with it
   bool decisa = false;          // a team has won the match
-  // Each team's captured cards, as the hand's bookkeeping lists them.
-  std::array<std::vector<int>, 3> prese;
 };
 // The match closed with "Nuova Partita", before it is recorded.
 struct FinePartita {

@@ -56,9 +56,6 @@ PuntiDellaMano risultato(Stato& s) {
   p.punti = {0, punti.coppia1, punti.coppia2};
   p.totali = {0, s.punti_coppia1, s.punti_coppia2};
   p.decisa = partita_decisa(s.punti_coppia1, s.punti_coppia2, s.punti_vittoria);
-  const auto inizio = s.carte_prese.begin() + 1;
-  p.prese[1].assign(inizio, inizio + s.num_prese);
-  p.prese[2].assign(inizio + s.num_prese, inizio + NUM_CARTE);
   return p;
 }
 
