@@ -66,7 +66,20 @@ struct Variante {
   int cartaio;
 };
 
-class ManoIntera : public ::testing::TestWithParam<Variante> {};
+class ManoIntera : public ::testing::TestWithParam<Variante> {
+ protected:
+  // A table of the variant and dealer under test; its deck is shuffled with
+  // its own seed, `seme` times `passo`.
+  static std::unique_ptr<Simulazione> tavola(std::uint64_t seme, std::uint64_t passo) {
+    const Variante v = GetParam();
+    ImpostazioniSim imp;
+    imp.variante = v.tipo_gioco;
+    imp.cartaio = v.cartaio;
+    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * passo);
+    return std::make_unique<Simulazione>(std::move(imp));
+  }
+};
 
 // The points recomputed from the trace alone.
 PuntiMano punti_da_traccia(const Registro& r, int& prese1, int& scope1, int& scope2) {
@@ -105,12 +118,8 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
   const Variante v = GetParam();
   for (std::uint64_t seme = 1; seme <= 150; ++seme) {
     SCOPED_TRACE(seme);
-    ImpostazioniSim imp;
-    imp.variante = v.tipo_gioco;
-    imp.cartaio = v.cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 7919);
-    Simulazione sim(std::move(imp));
+    const auto tavolo = tavola(seme, 7919);
+    Simulazione& sim = *tavolo;
     Registro r(sim.contesto().s);
     Iscrizione ascolto(sim.contesto().eventi, r);
     const PuntiMano punti = sim.gioca_mano();
@@ -198,16 +207,11 @@ class Tavola : public Ascoltatore {
 // captured last, in reading order, with a pause before and after; the
 // collection is no sweep.
 TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
-  const Variante v = GetParam();
   int a_coppia1 = 0, a_coppia2 = 0, niente = 0;
   for (std::uint64_t seme = 1; seme <= 120; ++seme) {
     SCOPED_TRACE(seme);
-    ImpostazioniSim imp;
-    imp.variante = v.tipo_gioco;
-    imp.cartaio = v.cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 104729);
-    Simulazione sim(std::move(imp));
+    const auto tavolo = tavola(seme, 104729);
+    Simulazione& sim = *tavolo;
     Tavola t(sim.contesto());
     // With the table's painter the capture of the rest is paced as it shows.
     AscoltatoriTavolo pittore(sim.contesto());
@@ -255,15 +259,10 @@ TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
 // capture, the card played, the capture or the lay, a sweep, the play's end;
 // then the collection. The marks are the cards the capture takes.
 TEST_P(ManoIntera, EachPlayIsToldInOrder) {
-  const Variante v = GetParam();
   for (std::uint64_t seme = 1; seme <= 30; ++seme) {
     SCOPED_TRACE(seme);
-    ImpostazioniSim imp;
-    imp.variante = v.tipo_gioco;
-    imp.cartaio = v.cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 31);
-    Simulazione sim(std::move(imp));
+    const auto tavolo = tavola(seme, 31);
+    Simulazione& sim = *tavolo;
     prova::RegistroEventi r;
     Iscrizione ascolto(sim.contesto().eventi, r);
     sim.gioca_mano();

@@ -203,14 +203,19 @@ TEST(RegolePresa, HumanGetsAnswersAndTheFirstSubset) {
   }
 }
 
-TEST(MemoriaCarte, CountsOwnAndPlayedCardsOnly) {
-  Banco b(2, 4);
-  // A three on the table since the deal is seen but never counted.
+// Seat 2 to play with four cards a hand, some played by every seat, and a
+// three on the table since the deal: seen, but never in a hand.
+void con_carte_giocate(Banco& b) {
   b.tavolo({B(3), D(7)});
   b.mano(1, {G(S(3)), G(C(10)), D(1), D(2)})
       .mano(2, {D(3), C(3), G(S(7)), D(10)})
       .mano(3, {G(C(7)), G(C(1)), C(2), C(4)})
       .mano(4, {G(D(4)), B(1), B(2), B(4)});
+}
+
+TEST(MemoriaCarte, CountsOwnAndPlayedCardsOnly) {
+  Banco b(2, 4);
+  con_carte_giocate(b);
   struct Caso {
     int r, in_mano, uscite, posto;  // posto: where Carte_In_dorsov leaves posto_scelto
   };
@@ -246,11 +251,7 @@ TEST(MemoriaCarte, BulkCountsAgreeAndLeavePostoAlone) {
 // the cards played from every hand, whoever played them.
 TEST(Vista, ShowsTheSeatsOwnHandTheTableAndThePlayedCardsOnly) {
   Banco b(2, 4);
-  b.tavolo({B(3), D(7)});
-  b.mano(1, {G(S(3)), G(C(10)), D(1), D(2)})
-      .mano(2, {D(3), C(3), G(S(7)), D(10)})
-      .mano(3, {G(C(7)), G(C(1)), C(2), C(4)})
-      .mano(4, {G(D(4)), B(1), B(2), B(4)});
+  con_carte_giocate(b);
   const Vista v = vista_di(b.s, 2);
   EXPECT_EQ(v.seggio, 2);
   EXPECT_EQ(v.nome, "Matteo");
