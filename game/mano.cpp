@@ -2,10 +2,10 @@
 #include "game/mano.h"
 
 #include <array>
-#include <cstdint>
 #include <utility>
 
-#include "model/contesto.h"
+#include "model/applica.h"
+#include "platform/contesto.h"
 #include "scoring/settanta.h"
 #include "table/disegno.h"
 #include "table/durate.h"
@@ -16,99 +16,82 @@ namespace cartavolo {
 
 namespace {
 
-void annuncia_turno(Contesto& ctx) {
-  if (ctx.osservatore) ctx.osservatore->turno(ctx);
+Scelta decide(Contesto& ctx) {
+  Stato& s = ctx.s;
+  ctx.eventi.emetti(InizioTurno{s.turno});
+  return ctx.giocatori[s.turno]->gioca(vista_di(s, s.turno));
 }
 
-void dopo_la_mossa(Contesto& ctx) {
-  muovicarte(ctx);
-  if (ctx.osservatore) ctx.osservatore->giocata(ctx, ctx.esito);
+// The steps of a computer player's decision, as the table shows them: the red
+// marks of its capture, and its pause.
+void mostra_passi(Contesto& ctx, const Scelta& scelta) {
+  for (const Passo& p : scelta.passi) {
+    if (p.tipo == Passo::Tipo::segna)
+      ctx.eventi.emetti(CartaSegnata{scelta.mossa.seggio, p.carta});
+    else
+      ritardo(ctx, p.unita);
+  }
 }
 
+// The human's seat shows its own gesture as it goes (the card picked, the
+// marks); the loop reseeds and locks the choice before the move.
 void turno_umano(Contesto& ctx) {
   Stato& s = ctx.s;
   s.turno = 1;
-  s.carta_giocata = s.valore_giocata = s.num_da_prendere = s.somma_scelta = 0;
-  Posiziona_Players(ctx);
-  annuncia_turno(ctx);
-  ctx.giocatori[1]->gioca(ctx);
+  const Scelta scelta = decide(ctx);
   ctx.p.casuale.riseme();
   ritardo(ctx, durate::media);
-  ++s.giocate;
-  s.blocco_scelta = 100;
-  dopo_la_mossa(ctx);
+  s.blocco_scelta = true;
+  muovicarte(ctx, scelta.mossa);
 }
 
+// gioco2 decides; its capture is marked, its card played and shown for a
+// pause; then the pause before every move.
 void turno_computer(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.carta_giocata = s.valore_giocata = s.num_da_prendere = 0;
-  Posiziona_Players(ctx);
-  annuncia_turno(ctx);
-  ctx.giocatori[s.turno]->gioca(ctx);
+  const Scelta scelta = decide(ctx);
+  mostra_passi(ctx, scelta);
+  gioca_carta(ctx.s, scelta.mossa.seggio, scelta.mossa.posto, ctx.eventi);
+  ritardo(ctx, durate::breve);
   ritardo(ctx, durate::media);
-  ++s.giocate;
-  dopo_la_mossa(ctx);
+  muovicarte(ctx, scelta.mossa);
 }
 
 // The cards still on the table go to the last capturer's team, in reading order.
 void raccogli_resto(Contesto& ctx) {
   Stato& s = ctx.s;
-  s.fine_mano = true;
   ritardo(ctx, durate::breve);
-  int n = 0;
+  Mossa resto{s.ultimo_presa, 0, 0, {}, 0, 0};
   for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id == 0) continue;
-      s.metti_in_mossa(++n, id);
-    }
-  s.contatore = n;
-  s.uguale_possibile = s.somma_possibile = false;
-  s.num_da_prendere = n;
+    for (int c = 1; c <= COLONNE; ++c)
+      if (s.tavolo(c, r) != 0) resto.prese.aggiungi(s.tavolo(c, r));
+  if (resto.presa()) resto.carta = resto.prese.front();
   s.turno = s.ultimo_presa;
-  s.carta_giocata = s.carte_mossa[1];
-  muovicarte(ctx);
-  if (ctx.osservatore) ctx.osservatore->raccolta_finale(ctx, ctx.esito);
+  muovicarte(ctx, resto);
   ritardo(ctx, durate::breve);
 }
 
 }  // namespace
 
-// Team 2's cards follow team 1's in id order. Both loops run without branches
-// on which cards a team holds: the ids are written into a scratch list whose
-// next place is overwritten unless the id belongs there.
 void completa_prese(Stato& s) {
-  bool settebello_preso = false;
+  s.settebello_preso = false;
+  std::array<bool, NUM_CARTE + 1> di_coppia1{};
   for (int i = 1; i <= s.num_prese; ++i) {
-    s.num_denari += denaro(s.carte_prese[i]);
-    settebello_preso |= settebello(s.carte_prese[i]);
+    const int id = s.carte_prese[i];
+    if (denaro(id)) ++s.num_denari;
+    if (settebello(id)) s.settebello_preso = true;
+    di_coppia1[id] = true;
   }
-  s.settebello_preso = settebello_preso;
-  bool di_coppia1[NUM_CARTE + 1] = {};
-  for (int i = 1; i <= s.num_prese; ++i) di_coppia1[s.carte_prese[i]] = true;
-  std::array<int, NUM_CARTE + 1> coppia2;
-  int contatore = 0;
-  for (int id = 1; id <= NUM_CARTE; ++id) {
-    coppia2[contatore] = id;
-    contatore += !di_coppia1[id];
-  }
-  for (int k = 0; k < contatore; ++k) s.carte_prese[s.num_prese + k + 1] = coppia2[k];
-  s.contatore = contatore;
+  int k = s.num_prese;
+  for (int id = 1; id <= NUM_CARTE; ++id)
+    if (!di_coppia1[id]) s.carte_prese[++k] = id;
 }
 
-// A stable sort by rank: the same order the bubble passes leave. A counting
-// sort, as ranks are 1..10: no branch on the order the deal left.
+// Each card moves down past the higher ranks only: equal ranks keep their
+// order, as the exchange passes of the rules leave them.
 void ord_crescente_carte(Stato& s, int seggio) {
-  const int n = s.carte_in_mano;
-  std::array<std::uint8_t, 11> carte{};
-  std::array<int, 12> primo{};  // primo[r + 1]: cards ranked r; then r's first slot
-  for (int i = 1; i <= n; ++i) {
-    carte[i] = s.mani(i, seggio);
-    ++primo[valore(carte[i]) + 1];
-  }
-  primo[1] = 1;
-  for (int r = 2; r <= 11; ++r) primo[r] += primo[r - 1];
-  for (int i = 1; i <= n; ++i) s.mani(primo[valore(carte[i])]++, seggio) = carte[i];
+  for (int i = 2; i <= s.carte_in_mano; ++i)
+    for (int j = i; j > 1 && valore(s.mani(j, seggio)) < valore(s.mani(j - 1, seggio)); --j)
+      std::swap(s.mani(j, seggio), s.mani(j - 1, seggio));
 }
 
 void Gioco(Contesto& ctx) {
@@ -117,7 +100,6 @@ void Gioco(Contesto& ctx) {
   s.num_denari = s.num_prese = 0;
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
   s.giocate = 0;
-  s.fine_mano = false;
   s.ultimo_presa = 0;  // nobody has captured yet in this hand
   for (int seggio = 1; seggio <= 4; ++seggio) ord_crescente_carte(s, seggio);
   ritardo(ctx, durate::breve);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One hand: turns in playing order from turno, each seat's input deciding and
-// muovicarte carrying out the move, then the end of the hand.
+// One hand: turns in playing order from turno, each seat deciding its move,
+// the table showing it and muovicarte carrying it out, then the end of the hand.
 #pragma once
 
 namespace cartavolo {
@@ -9,7 +9,7 @@ struct Contesto;
 struct Stato;
 
 // ord_crescente_carte: sorts a seat's slots by rank, ascending, keeping the
-// order of equal ranks (bubble sort by passes).
+// order of equal ranks.
 void ord_crescente_carte(Stato& s, int seggio);
 
 // The end of the hand's bookkeeping: num_denari and settebello_preso from team

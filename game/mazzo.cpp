@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/mazzo.h"
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/immagini.h"
 #include "table/disegno.h"
 #include "table/durate.h"
@@ -53,7 +53,7 @@ void carte_in_tavola(Contesto& ctx) {
     s.somma_tavolo += valore(id);
     const Rettangolo r = layout::posto_griglia(s, i, 2);
     dipingi_carta(ctx, id, r.left, r.top);
-    ctx.p.suoni.suona_carta();
+    ctx.eventi.emetti(CartaInTavola{i, id});
   }
 }
 
@@ -92,7 +92,7 @@ void daicarte(Contesto& ctx, bool mescola) {
     for (int k = 1; k <= n; ++k) {
       const int id = s.carte_mescolate[base + k - 1];
       dipingi_carta_data(ctx, seggio, k, id);
-      ctx.p.suoni.suona_carta();
+      ctx.eventi.emetti(CartaData{seggio, k, id});
       s.mani(k, seggio) = static_cast<std::uint8_t>(id);
       ritardo(ctx, durate::breve);
     }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/immagini.h"
 
 namespace cartavolo {

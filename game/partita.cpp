@@ -5,11 +5,10 @@
 
 #include "game/mazzo.h"
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "model/colori.h"
 #include "model/testi.h"
-#include "players/combinazioni.h"
+#include "platform/contesto.h"
 #include "storage/impostazioni.h"
-#include "table/colori.h"
 
 namespace cartavolo {
 
@@ -86,7 +85,7 @@ const Controllo PANNELLO[] = {Controllo::avviso,   Controllo::partner,   Control
 // A match starts from nothing, whatever the panel's statistics chart parsed
 // into the totals while it was shown.
 void azzera_punteggi(Stato& s) {
-  s.riga_punteggio = s.punti_coppia1 = s.punti_coppia2 = 0;
+  s.punti_coppia1 = s.punti_coppia2 = 0;
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
 }
 
@@ -154,10 +153,8 @@ void avvio(Contesto& ctx, Stadi& stadi) {
   // The reference size for the resize handler, and the card ratios it gives.
   rapporti_finestra(ctx);
   controlla_schermo(ctx);
-  Trova_Combinazioni();
   stadi.leggi_impostazioni(ctx);
   if (ctx.avvia_musica) ctx.avvia_musica();
-  s.dorsoo.sposta(15000, 15000);
   segna_menu(ctx);
   if (s.nomi[1].empty()) s.nomi[1] = testi::NOME_PREDEFINITO;
   // The box shows the name in force, also when no settings gave one.
@@ -173,10 +170,8 @@ void Gioco_Imposta(Contesto& ctx, Stadi& stadi) {
   ctx.p.finestra.mostra();
   misure_mano(ctx);
   s.tavolo.svuota();
-  s.colore_tavolo = ctx.p.superficie.pixel(s.centro_x, s.centro_y);
   disponi_controlli(ctx);
-  s.dorsov.visible = false;
-  for (Elemento& e : s.carta) e.tag.clear();
+  for (Elemento& e : s.carta) e.segnata = false;
   if (s.fine_partita) inizio_partita(ctx, stadi);
 }
 
@@ -203,11 +198,10 @@ void Main(Contesto& ctx, Stadi& stadi) {
     ctx.p.casuale.riseme();
     stadi.punteggio(ctx);
     if (s.fine_partita) {
+      ctx.eventi.emetti(FinePartita{s.nomi_coppia[1], s.punti_coppia1, s.punti_coppia2});
       stadi.registra_partita(ctx);
       azzera_punteggi(s);
       stadi.scarica_punteggio(ctx);
-    } else {
-      s.riga_punteggio += 10;
     }
   }
 }

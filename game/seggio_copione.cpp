@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/seggio_copione.h"
 
+#include "platform/contesto.h"
 #include "players/regole_presa.h"
 #include "table/disegno.h"
 #include "table/durate.h"
-#include "table/layout.h"
 #include "table/pausa.h"
 #include "table/turno_umano.h"
 
@@ -13,37 +13,30 @@ namespace cartavolo {
 namespace {
 
 // The first card of the played rank in reading order.
-void segna_uguale(Contesto& ctx) {
-  const Stato& s = ctx.s;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id != 0 && valore(id) == s.valore_giocata) return segna_presa(ctx, id);
-    }
+int prima_uguale(const Griglia& t, int carta) {
+  for (int r = 1; r <= t.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c)
+      if (t(c, r) != 0 && valore(t(c, r)) == valore(carta)) return t(c, r);
+  return 0;
 }
 
 }  // namespace
 
-void SeggioCopione::gioca(Contesto& ctx) {
-  Stato& s = ctx.s;
+Scelta SeggioCopione::gioca(const Vista& vista) {
+  Stato& s = ctx_.s;
   int slot = 1;
-  while (s.mani(slot, 1) > GIOCATA) ++slot;
-  scegli_carta(ctx, slot);
+  while (slot < vista.carte_in_mano && vista.giocato(slot)) ++slot;
+  scegli_carta(ctx_, slot);
 
-  s.opzioni.uguali.clear();
-  s.opzioni.somme.clear();
-  carta_uguale(ctx);
-  carte_minori(ctx);
-  const int sottoinsieme = combina(ctx);
-  if (s.uguale_possibile) {
-    segna_uguale(ctx);
-  } else if (s.somma_possibile) {
-    std::array<int, 8> ids{};
-    const int n = ids_sottoinsieme(s, sottoinsieme, ids);
-    for (int i = 0; i < n; ++i) segna_presa(ctx, ids[i]);
+  const RisposteUmano r = risposte_presa(s.tavolo, s.carta_giocata);
+  if (r.uguale_possibile) {
+    segna_presa(ctx_, prima_uguale(s.tavolo, s.carta_giocata));
+  } else if (r.somma_possibile) {
+    for (int id : r.prima_somma) segna_presa(ctx_, id);
   }
-  raccogli_segnate(ctx);
-  ritardo(ctx, durate::media);
+  Mossa mossa{1, s.posto_scelto, s.carta_giocata, raccogli_segnate(s), 0, 0};
+  ritardo(ctx_, durate::media);
+  return {mossa, {}};
 }
 
 }  // namespace cartavolo

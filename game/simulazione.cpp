@@ -5,8 +5,6 @@
 #include "game/mazzo.h"
 #include "game/misure.h"
 #include "model/testi.h"
-#include "players/combinazioni.h"
-#include "players/turno_computer.h"
 
 namespace cartavolo {
 
@@ -14,7 +12,6 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   if (imp_.estrazioni) piattaforma_.casuale = std::move(imp_.estrazioni);
   if (imp_.casuale_mazzo) piattaforma_.casuale_mazzo = std::move(imp_.casuale_mazzo);
   ctx_ = std::make_unique<Contesto>(piattaforma_.piattaforma());
-  Trova_Combinazioni();
 
   Stato& s = ctx_->s;
   s.tipo_gioco = imp_.variante;
@@ -23,11 +20,8 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   s.scala_carte = 1;
   s.nomi[1] = testi::NOME_PREDEFINITO;
   for (int i = 0; i < 3; ++i) s.nomi[i + 2] = imp_.nomi[i];
-  ctx_->giocatori[1] = &umano_;
-  for (int seggio = 2; seggio <= 4; ++seggio) {
-    computer_[seggio] = std::make_unique<GiocatoreComputer>();
-    ctx_->giocatori[seggio] = computer_[seggio].get();
-  }
+  umano_ = std::make_unique<SeggioCopione>(*ctx_);
+  seggi_ = std::make_unique<Seggi>(*ctx_, *umano_);
   rapporti_finestra(*ctx_);
   misure_mano(*ctx_);
   misure_partita(*ctx_);
@@ -39,7 +33,7 @@ PuntiMano Simulazione::gioca_mano() {
   Contesto& ctx = *ctx_;
   Stato& s = ctx.s;
   s.tavolo.svuota();
-  for (Elemento& e : s.carta) e.tag.clear();
+  for (Elemento& e : s.carta) e.segnata = false;
   s.cartaio = imp_.cartaio;
   s.turno = s.cartaio == 4 ? 1 : s.cartaio + 1;
   if (imp_.mazzo) {

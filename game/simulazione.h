@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "game/seggi.h"
 #include "game/seggio_copione.h"
-#include "model/contesto.h"
 #include "model/testi.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "scoring/punti.h"
 
@@ -40,8 +41,8 @@ class Simulazione {
   ImpostazioniSim imp_;
   PiattaformaHeadless piattaforma_;
   std::unique_ptr<Contesto> ctx_;
-  SeggioCopione umano_;
-  std::array<std::unique_ptr<Giocatore>, 5> computer_;
+  std::unique_ptr<SeggioCopione> umano_;
+  std::unique_ptr<Seggi> seggi_;
 };
 
 }  // namespace cartavolo

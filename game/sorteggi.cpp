@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "game/mazzo.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/immagini.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/durate.h"
 #include "table/layout.h"
@@ -31,9 +31,7 @@ void nomi_predefiniti(Stato& s) {
 
 // The portrait back in the centre of the table.
 void metti_mazzo(Contesto& ctx) {
-  Stato& s = ctx.s;
-  const Rettangolo m = layout::mazzo(s);
-  s.dorsov.sposta(m.left, m.top);
+  const Rettangolo m = layout::mazzo(ctx.s);
   ctx.p.superficie.dipingi(IMG_DORSOV, m.left, m.top, m.width, m.height);
 }
 
@@ -89,7 +87,9 @@ void pesca(Contesto& ctx, int squadra) {
   s.carta_giocata = 0;
   ctx.p.ciclo.attendi([&s] { return s.carta_giocata != 0; });
   const Rettangolo r = layout::carta_coppia(s, squadra);
-  dipingi_carta(ctx, s.carte_mescolate[s.posto_scelto], r.left, r.top);
+  const int carta = s.carte_mescolate[s.posto_scelto];
+  ctx.eventi.emetti(CartaPescata{squadra, carta});
+  dipingi_carta(ctx, carta, r.left, r.top);
 }
 
 // Draws pairs until the ranks differ; returns the team with the higher card.
@@ -148,7 +148,7 @@ void Scelta_Casuale(Contesto& ctx) {
     ++s.posto_scelto;
     const int id = s.carte_mescolate[s.posto_scelto];
     const Rettangolo r = layout::carta_sorteggio(s, s.turno);
-    ctx.p.suoni.suona_carta();
+    ctx.eventi.emetti(CartaScoperta{s.turno, id});
     dipingi_carta(ctx, id, r.left, r.top);
     ritardo(ctx, durate::media);
     if (id == SETTEBELLO) {
@@ -170,7 +170,7 @@ void mazzo(Contesto& ctx) {
   Stato& s = ctx.s;
   nascondi_aiuti(ctx);
   ctx.p.superficie.pulisci();
-  s.fase = "mazzo";
+  s.fase = Fase::mazzo;
   mostra_titolo(ctx);
   mescola_mazzo(ctx);
   metti_mazzo(ctx);
@@ -188,7 +188,7 @@ void mazzo(Contesto& ctx) {
 
   ritardo(ctx, durate::fine_sorteggio);
   ctx.p.superficie.pulisci();
-  s.fase.clear();
+  s.fase = Fase::nessuna;
 }
 
 }  // namespace cartavolo

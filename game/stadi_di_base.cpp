@@ -3,7 +3,7 @@
 
 #include "game/mano.h"
 #include "game/mazzo.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 
 namespace cartavolo {
 

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shared game state: plain variables with fixed index ranges, named as the
+// The shared state: plain variables with fixed index ranges, named as the
 // rules name them. Indices start at 1 (element 0 unused) except the team
 // arrays, which use element 0 for team 1 (seats 1, 3) and 2 for team 2 (2, 4).
+// A play in progress is not here: it is a Mossa (mossa.h), and what a player
+// weighs while it decides stays with that player.
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "model/carte.h"
-#include "model/opzioni.h"
-#include "platform/elemento.h"
-#include "platform/superficie.h"
+#include "model/elemento.h"
 
 namespace cartavolo {
 
@@ -37,6 +36,7 @@ class Griglia {
   void apri_riga(int r) {
     if (r > righe_) righe_ = r;
   }
+  friend bool operator==(const Griglia&, const Griglia&) = default;
 
  private:
   std::array<std::array<std::uint8_t, COLONNE + 1>, RIGHE_MAX + 1> p_{};
@@ -48,14 +48,15 @@ class Mani {
  public:
   std::uint8_t& operator()(int slot, int seggio) { return p_[seggio][slot]; }
   std::uint8_t operator()(int slot, int seggio) const { return p_[seggio][slot]; }
+  friend bool operator==(const Mani&, const Mani&) = default;
 
  private:
   std::array<std::array<std::uint8_t, 11>, 5> p_{};
 };
 
-// Room for every card the move list can carry (the end-of-hand collection takes
-// all that lies on the table).
-constexpr int MAX_MOSSA = NUM_CARTE;
+// What the user's presses may act on now: the hand in "gioco1", the table's
+// cards in "verifica", the deck in "mazzo" (the dealing-pair draw).
+enum class Fase : std::uint8_t { nessuna, gioco1, verifica, mazzo };
 
 struct Stato {
   // Held at program level: the score window reads or writes these too.
@@ -69,11 +70,9 @@ struct Stato {
   std::array<std::string, 3> nomi_coppia;
   int punti_coppia1 = 0;
   int punti_coppia2 = 0;
-  int riga_punteggio = 0;
   bool fine_partita = false;
   // Set by the score window's "Continua" and "Nuova Partita"; its wait ends on it.
   bool scelta_score = false;
-  int blocco_scelta = 0;
   int punti_vittoria = 0;
   double larghezza_carta = 0;
   double altezza_carta = 0;
@@ -97,20 +96,7 @@ struct Stato {
   int turno = 0;
   int cartaio = 0;
   int giocate = 0;
-  bool fine_mano = false;
   int ultimo_presa = 0;
-  int carta_giocata = 0;
-  int valore_giocata = 0;
-  int posto_scelto = 0;
-  int num_da_prendere = 0;
-  int somma_scelta = 0;
-  std::array<int, MAX_MOSSA + 1> carte_mossa{};
-  std::array<int, MAX_MOSSA + 1> x_mossa{};
-  std::array<int, MAX_MOSSA + 1> y_mossa{};
-  bool uguale_possibile = false;
-  bool somma_possibile = false;
-  double contatore = 0;
-  std::string fase;
   int partner = 0;
   bool partner_confermato = false;
   // Pair labels of the statistics buttons 1..3: the human's name + " - Matteo",
@@ -124,19 +110,26 @@ struct Stato {
   double y_mazzetto = 0;
   double fattore_laterale = 0;
   double scala_carte = 0;
-  Colore colore_tavolo = 0;
   int posti_vuoti = 0;
   int somma_tavolo = 0;
   int posto_sette = 0;
   int posto_dieci = 0;
-  bool tempo_scaduto = false;
+
+  // The user's turn as the presses and keys meet it (puo_agire below).
+  Fase fase = Fase::nessuna;
+  // Once the card is picked, and again once the capture is accepted, no
+  // press counts until the next human turn.
+  bool blocco_scelta = false;
+  // What the last press chose, for the wait that expects it: the hand slot and
+  // its card at the human's turn; the deck position reached and the card
+  // drawn there in the dealing-pair draw. carta_giocata is 0 until a press.
+  int posto_scelto = 0;
+  int carta_giocata = 0;
   // Bumped at every change of a capture mark: the human's capture check waits on it.
   long segni = 0;
 
-  // Picture elements: carta(1..40) and the two backs.
+  // Picture elements carta(1..40): where each card was last painted, and its mark.
   std::array<Elemento, NUM_CARTE + 1> carta;
-  Elemento dorsov;
-  Elemento dorsoo;
 
   // The primiera of the hand: pos_settanta(suit 1..4, team 1..2) is the position
   // 1..10 of the team's best card of the suit in the primiera order, 11 for none;
@@ -144,20 +137,16 @@ struct Stato {
   std::array<std::array<int, 3>, 5> pos_settanta{};
   int vince_settanta = 0;
 
-  // The computer turn's capture options and its situation code.
-  Opzioni opzioni;
-  int decisione = 0;
-
   // Number of plays in a hand: 36 classic, 40 without table cards.
   int giocate_per_mano() const { return 36 + tipo_gioco * tipo_gioco; }
-
-  // Puts card id at k of the move list with where its picture lies, rounded to
-  // the 16-bit integers the move starts from.
-  void metti_in_mossa(int k, int id) {
-    carte_mossa[k] = id;
-    x_mossa[k] = static_cast<int>(std::lrint(carta[id].left));
-    y_mossa[k] = static_cast<int>(std::lrint(carta[id].top));
-  }
 };
+
+// Whether a press or a key may act now on what phase `su` waits for: the deck
+// whenever the draw waits for it; the hand and the table only at the human's
+// turn, in their phase, before the choice is locked.
+constexpr bool puo_agire(const Stato& s, Fase su) {
+  if (s.fase != su || su == Fase::nessuna) return false;
+  return su == Fase::mazzo || (s.turno == 1 && !s.blocco_scelta);
+}
 
 }  // namespace cartavolo

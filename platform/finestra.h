@@ -47,6 +47,10 @@ enum class VoceMenu {
   game_rate,  // the speed submenu as a whole (keep last)
 };
 
+// The help, rules and about texts laid over the table.
+inline constexpr Controllo PANNELLI_DI_TESTO[] = {Controllo::txt_help, Controllo::txt_english,
+                                                  Controllo::text4};
+
 enum class Risposta { si, no, annulla };
 
 class Finestra {
@@ -85,5 +89,10 @@ class Finestra {
   virtual void messaggio(const std::string& testo) = 0;
   virtual void beep() = 0;
 };
+
+// Hides the help, rules and about panels: a press on the table, the draws.
+inline void nascondi_pannelli(Finestra& f) {
+  for (Controllo c : PANNELLI_DI_TESTO) f.visibile(c, false);
+}
 
 }  // namespace cartavolo

@@ -4,13 +4,11 @@
 // itself from it. Coordinates are table units (one unit per screen pixel).
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
-namespace cartavolo {
+#include "model/colori.h"
 
-// 0xRRGGBB
-using Colore = std::uint32_t;
+namespace cartavolo {
 
 struct Rettangolo {
   double left = 0, top = 0, width = 0, height = 0;

@@ -1,80 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/scelta_presa.h"
 
-#include <utility>
-
-#include "model/contesto.h"
-#include "table/disegno.h"
+#include <algorithm>
 
 namespace cartavolo {
 
 namespace {
 
-int preferenza(const Stato& s, const OpzioneSomma& o) {
-  return preferenza_settanta(s.mani(o.posto, s.turno) % 10);
+int preferenza(const Pensiero& p, const OpzioneSomma& o) {
+  return preferenza_settanta(p.v.carta(o.posto) % 10);
 }
 
-// Puts table card id into the move list at k with its current position (the
-// 16-bit integers the move routine starts from) and marks it as captured.
-void prendi(Contesto& ctx, int k, int id) {
-  ctx.s.metti_in_mossa(k, id);
-  segna_presa(ctx, id);
+// Puts table card id into the move list at k and marks it as captured.
+void prendi(Pensiero& p, int k, int id) {
+  p.carte_mossa[k] = id;
+  p.passi.aggiungi(Passo::segna(id));
+}
+
+void gioca_posto(Pensiero& p) {
+  p.carta_giocata = p.v.carta(p.posto_scelto);
+  p.valore_giocata = valore(p.carta_giocata);
 }
 
 }  // namespace
 
-void ord_settanta_somme(Stato& s) {
-  auto& somme = s.opzioni.somme;
-  // Exchange passes swap only on a strict improvement, so equal preferences
-  // (one card's several sums among them) keep the order they were found in.
-  for (bool scambiato = true; scambiato;) {
-    scambiato = false;
-    for (std::size_t i = 1; i < somme.size(); ++i) {
-      if (preferenza(s, somme[i]) < preferenza(s, somme[i - 1])) {
-        std::swap(somme[i], somme[i - 1]);
-        scambiato = true;
-      }
-    }
-  }
+void ord_settanta_somme(Pensiero& p) {
+  // Equal preferences (one card's several sums among them) keep the order
+  // they were found in.
+  std::stable_sort(p.opzioni.somme.begin(), p.opzioni.somme.end(),
+                   [&p](const OpzioneSomma& a, const OpzioneSomma& b) {
+                     return preferenza(p, a) < preferenza(p, b);
+                   });
 }
 
-void ord_settanta_uguale(Stato&) {}
+void ord_settanta_uguale(Pensiero&) {}
 
-void scelta_uguale(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.carta_giocata = s.mani(s.posto_scelto, s.turno);
-  s.valore_giocata = valore(s.carta_giocata);
-  for (const OpzioneUguale& o : s.opzioni.uguali) {
-    if (o.posto != s.posto_scelto) continue;
-    prendi(ctx, 1, o.carta);
-    s.num_da_prendere = 1;
+void scelta_uguale(Pensiero& p) {
+  gioca_posto(p);
+  for (const OpzioneUguale& o : p.opzioni.uguali) {
+    if (o.posto != p.posto_scelto) continue;
+    prendi(p, 1, o.carta);
+    p.num_da_prendere = 1;
     return;
   }
   // Callers only come here for a slot that has an equal option; should one
   // not, the card is laid rather than taking a card it has no right to.
-  s.num_da_prendere = 0;
+  p.num_da_prendere = 0;
 }
 
-void scelta_somme(Contesto& ctx) {
-  Stato& s = ctx.s;
-  const OpzioneSomma& o = s.opzioni.somme.front();
-  s.num_da_prendere = o.n;
-  s.posto_scelto = o.posto;
-  s.carta_giocata = s.mani(s.posto_scelto, s.turno);
-  s.valore_giocata = valore(s.carta_giocata);
-  for (int k = 1; k <= o.n; ++k) prendi(ctx, k, o.carte[k - 1]);
+void scelta_somme(Pensiero& p) {
+  const OpzioneSomma& o = p.opzioni.somme.front();
+  p.num_da_prendere = o.n;
+  p.posto_scelto = o.posto;
+  gioca_posto(p);
+  for (int k = 1; k <= o.n; ++k) prendi(p, k, o.carte[k - 1]);
 }
 
-bool fra_le_uguali(const Stato& s) {
-  for (const OpzioneUguale& o : s.opzioni.uguali)
-    if (o.posto == s.posto_scelto) return true;
-  return false;
+bool fra_le_uguali(const Pensiero& p) {
+  return std::any_of(p.opzioni.uguali.begin(), p.opzioni.uguali.end(),
+                     [&p](const OpzioneUguale& o) { return o.posto == p.posto_scelto; });
 }
 
-bool fra_le_somme(const Stato& s) {
-  for (const OpzioneSomma& o : s.opzioni.somme)
-    if (o.posto == s.posto_scelto) return true;
-  return false;
+bool fra_le_somme(const Pensiero& p) {
+  return std::any_of(p.opzioni.somme.begin(), p.opzioni.somme.end(),
+                     [&p](const OpzioneSomma& o) { return o.posto == p.posto_scelto; });
 }
 
 }  // namespace cartavolo

@@ -6,9 +6,9 @@
 
 #include <array>
 
-namespace cartavolo {
+#include "players/pensiero.h"
 
-struct Stato;
+namespace cartavolo {
 
 constexpr int SICURO = 0;
 constexpr int RISCHIOSO = 4;
@@ -16,18 +16,18 @@ constexpr int RISCHIOSO = 4;
 // Equal option 1 judged alone: risky when the total it leaves (10 or less)
 // still has a card of that rank the player has not seen. Uses posto_scelto,
 // carta_giocata and valore_giocata as scratch.
-int rischio_scopa_uguale(Stato& s);
+int rischio_scopa_uguale(Pensiero& p);
 
 // Sum options in list order: safe at the first that leaves more than 10,
 // risky at the first before it that leaves a total fewer than two known cards
 // cover, and risky when the list runs out. Same scratch.
-int rischio_scopa_somme(Stato& s);
+int rischio_scopa_somme(Pensiero& p);
 
 // The card to lay: the rank of which the player knows most cards (own hand
 // and played), the higher rank on a tie, skipping cards that could capture
 // unless the table is empty. posto_scelto = its slot (the highest holding that
 // rank), or 0 when none qualifies; num_da_prendere = 0.
-void carta_su_vuoto(Stato& s);
+void carta_su_vuoto(Pensiero& p);
 
 // Sorts carte_note(1..10) ascending, stably, and leaves in ordine_valori(c)
 // the rank whose count stands at c.

@@ -2,49 +2,43 @@
 #include "players/turno_computer.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "model/testi.h"
-#include "players/dorsi.h"
 #include "players/regole_presa.h"
 #include "players/scelta_presa.h"
 #include "players/scelta_scarto.h"
-#include "table/disegno.h"
-#include "table/durate.h"
-#include "table/layout.h"
-#include "table/pausa.h"
 
 namespace cartavolo {
 
 namespace {
 
-bool giocata(int v) {
-  return v > GIOCATA;
+// The pause before a card drawn at random is laid, in pause units.
+constexpr double PAUSA_CARTA_A_CASO = 1;
+
+void prendi_uguale(Pensiero& p) {
+  ord_settanta_uguale(p);
+  p.posto_scelto = p.opzioni.uguali.front().posto;
+  scelta_uguale(p);
 }
 
-void prendi_uguale(Contesto& ctx) {
-  ord_settanta_uguale(ctx.s);
-  ctx.s.posto_scelto = ctx.s.opzioni.uguali.front().posto;
-  scelta_uguale(ctx);
-}
-
-void posa(Stato& s, int posto) {
-  s.posto_scelto = posto;
-  s.carta_giocata = s.mani(posto, s.turno);
-  s.valore_giocata = valore(s.carta_giocata);
-  s.num_da_prendere = 0;
+void posa(Pensiero& p, int posto) {
+  p.posto_scelto = posto;
+  p.carta_giocata = p.v.carta(posto);
+  p.valore_giocata = valore(p.carta_giocata);
+  p.num_da_prendere = 0;
 }
 
 // Only equal captures, and taking would leave a sweep: the first card without an
 // equal option that brings the table above 10, where no single card sweeps.
 // Returns false when no card qualifies.
-bool posa_sopra_dieci(Stato& s) {
-  for (int i = 1; i <= s.carte_in_mano; ++i) {
-    const int v = s.mani(i, s.turno);
-    if (giocata(v)) continue;
-    s.posto_scelto = i;
-    if (fra_le_uguali(s)) continue;
-    if (s.somma_tavolo + valore(v) > 10) {
-      posa(s, i);
+bool posa_sopra_dieci(Pensiero& p) {
+  for (int i = 1; i <= p.v.carte_in_mano; ++i) {
+    if (p.v.giocato(i)) continue;
+    p.posto_scelto = i;
+    if (fra_le_uguali(p)) continue;
+    if (p.v.somma_tavolo + valore(p.v.carta(i)) > 10) {
+      posa(p, i);
       return true;
     }
   }
@@ -53,156 +47,134 @@ bool posa_sopra_dieci(Stato& s) {
 
 // Lays the card carta_su_vuoto has just chosen. Where this is called nothing
 // can be taken (or the table is empty), so it always finds one.
-void posa_scelta(Contesto& ctx) {
-  posa(ctx.s, ctx.s.posto_scelto);
+void posa_scelta(Pensiero& p) {
+  posa(p, p.posto_scelto);
 }
 
 // A uniformly drawn unplayed card; a draw past the last slot (a rounding
 // edge of n x r + 1) counts as a missed attempt.
-void carta_a_caso(Contesto& ctx) {
-  Stato& s = ctx.s;
-  for (;;) {
-    s.posto_scelto = static_cast<int>(s.carte_in_mano * ctx.p.casuale.uniforme() + 1);
-    ctx.p.ciclo.pompa();
-    if (s.posto_scelto <= s.carte_in_mano && s.mani(s.posto_scelto, s.turno) < GIOCATA) break;
-  }
-  s.carta_giocata = s.mani(s.posto_scelto, s.turno);
-  s.valore_giocata = valore(s.carta_giocata);
-  if (s.opzioni.uguali.empty() && s.opzioni.somme.empty()) return;
-  ord_settanta_uguale(s);
-  if (fra_le_uguali(s)) {
-    scelta_uguale(ctx);
+void carta_a_caso(Pensiero& p, Casuale& casuale) {
+  do {
+    p.posto_scelto = static_cast<int>(p.v.carte_in_mano * casuale.uniforme() + 1);
+  } while (p.posto_scelto > p.v.carte_in_mano || p.v.giocato(p.posto_scelto));
+  p.carta_giocata = p.v.carta(p.posto_scelto);
+  p.valore_giocata = valore(p.carta_giocata);
+  if (p.opzioni.uguali.empty() && p.opzioni.somme.empty()) return;
+  ord_settanta_uguale(p);
+  if (fra_le_uguali(p)) {
+    scelta_uguale(p);
     return;
   }
-  ord_settanta_somme(s);
-  if (fra_le_somme(s)) {
+  ord_settanta_somme(p);
+  if (fra_le_somme(p)) {
     // Sum option 1, whose card need not be the one drawn.
-    scelta_somme(ctx);
+    scelta_somme(p);
     return;
   }
-  ritardo(ctx, durate::breve);
-  s.num_da_prendere = 0;
-  s.somma_scelta = 0;
+  p.passi.aggiungi(Passo::pausa(PAUSA_CARTA_A_CASO));
+  p.num_da_prendere = 0;
+  p.somma_scelta = 0;
 }
 
 // Nothing to take on a non-empty table, or both kinds of capture risky: here
 // the name at the seat decides. An empty table is the same for everyone.
-void carattere(Contesto& ctx, bool entrambi_rischiosi) {
-  Stato& s = ctx.s;
-  s.num_da_prendere = 0;
-  if (s.posti_vuoti == POSTI) {
-    carta_su_vuoto(s);
-    posa_scelta(ctx);
+void carattere(Pensiero& p, Casuale& casuale, bool entrambi_rischiosi) {
+  p.num_da_prendere = 0;
+  if (p.v.posti_vuoti == POSTI) {
+    carta_su_vuoto(p);
+    posa_scelta(p);
     return;
   }
-  const std::string& nome = s.nomi[s.turno];
-  if (nome == testi::MATTEO) {
-    carta_a_caso(ctx);
-  } else if (nome == testi::MARIA) {
-    if (entrambi_rischiosi && !s.opzioni.uguali.empty())
-      prendi_uguale(ctx);
+  if (p.v.nome == testi::MATTEO) {
+    carta_a_caso(p, casuale);
+  } else if (p.v.nome == testi::MARIA) {
+    if (entrambi_rischiosi && !p.opzioni.uguali.empty())
+      prendi_uguale(p);
     else
-      carta_a_caso(ctx);
-  } else if (entrambi_rischiosi && !s.opzioni.somme.empty()) {
-    ord_settanta_somme(s);
-    scelta_somme(ctx);
+      carta_a_caso(p, casuale);
+  } else if (entrambi_rischiosi && !p.opzioni.somme.empty()) {
+    ord_settanta_somme(p);
+    scelta_somme(p);
   } else {
-    carta_su_vuoto(s);
-    posa_scelta(ctx);
+    carta_su_vuoto(p);
+    posa_scelta(p);
   }
 }
 
-void decidi(Contesto& ctx) {
-  Stato& s = ctx.s;
-  decisione_prima(s);
-  switch (s.decisione) {
+void decidi(Pensiero& p, Casuale& casuale) {
+  decisione_prima(p);
+  switch (p.decisione) {
     case PRENDE_UGUALE_SCOPA:
-      prendi_uguale(ctx);
+      prendi_uguale(p);
       return;
     case SOLO_UGUALI:
-      if (rischio_scopa_uguale(s) == SICURO || !posa_sopra_dieci(s)) prendi_uguale(ctx);
+      if (rischio_scopa_uguale(p) == SICURO || !posa_sopra_dieci(p)) prendi_uguale(p);
       return;
     case SOMMA_SCOPA:
-      ord_settanta_somme(s);
-      scelta_somme(ctx);
+      ord_settanta_somme(p);
+      scelta_somme(p);
       return;
     case SOLO_SOMME:
-      ord_settanta_somme(s);
-      if (rischio_scopa_somme(s) == SICURO) {
-        scelta_somme(ctx);
+      ord_settanta_somme(p);
+      if (rischio_scopa_somme(p) == SICURO) {
+        scelta_somme(p);
         return;
       }
-      carta_su_vuoto(s);
-      if (s.posto_scelto > 0)
-        s.carta_giocata = s.mani(s.posto_scelto, s.turno);
+      carta_su_vuoto(p);
+      if (p.posto_scelto > 0)
+        p.carta_giocata = p.v.carta(p.posto_scelto);
       else
-        scelta_somme(ctx);
+        scelta_somme(p);
       return;
     case UGUALI_E_SOMME: {
-      const bool uguale_rischiosa = rischio_scopa_uguale(s) != SICURO;
-      const bool somma_rischiosa = rischio_scopa_somme(s) != SICURO;
+      const bool uguale_rischiosa = rischio_scopa_uguale(p) != SICURO;
+      const bool somma_rischiosa = rischio_scopa_somme(p) != SICURO;
       if (uguale_rischiosa && somma_rischiosa) {
-        carattere(ctx, true);
+        carattere(p, casuale, true);
       } else if (somma_rischiosa) {
-        prendi_uguale(ctx);
+        prendi_uguale(p);
       } else {
         // Sum option 1 as found: no primiera ordering here.
-        scelta_somme(ctx);
+        scelta_somme(p);
       }
       return;
     }
     default:
-      carattere(ctx, false);
+      carattere(p, casuale, false);
       return;
   }
-}
-
-// Plays the chosen card: sound, the slot marked played, the card shown beside
-// the grid and the face-down hand redrawn without it.
-void mostra_giocata(Contesto& ctx) {
-  Stato& s = ctx.s;
-  ctx.p.suoni.suona_carta();
-  s.mani(s.posto_scelto, s.turno) += GIOCATA;
-  const Rettangolo r = layout::carta_giocata(s);
-  dipingi_carta(ctx, s.carta_giocata, r.left, r.top);
-  if (s.turno == 3)
-    cancella_dorsov(ctx);
-  else
-    cancella_dorsoo(ctx);
-  ritardo(ctx, durate::breve);
 }
 
 }  // namespace
 
-void decisione_prima(Stato& s) {
-  const Opzioni& o = s.opzioni;
-  for (std::size_t k = 0; k < o.somme.size(); ++k) {
-    s.contatore = static_cast<double>(k + 1);
-    s.carta_giocata = s.mani(o.somme[k].posto, s.turno);
-    s.valore_giocata = valore(s.carta_giocata);
-    if (s.valore_giocata == s.somma_tavolo) {
-      s.decisione = SOMMA_SCOPA;
+void decisione_prima(Pensiero& p) {
+  const Opzioni& o = p.opzioni;
+  for (const OpzioneSomma& somma : o.somme) {
+    p.carta_giocata = p.v.carta(somma.posto);
+    p.valore_giocata = valore(p.carta_giocata);
+    if (p.valore_giocata == p.v.somma_tavolo) {
+      p.decisione = SOMMA_SCOPA;
       return;
     }
   }
-  const bool una_carta = s.somma_tavolo < 11 && s.posti_vuoti == POSTI - 1;
+  const bool una_carta = p.v.somma_tavolo < 11 && p.v.posti_vuoti == POSTI - 1;
   const bool uguali = !o.uguali.empty(), somme = !o.somme.empty();
   if (una_carta)
-    s.decisione = uguali ? PRENDE_UGUALE_SCOPA : NIENTE;
+    p.decisione = uguali ? PRENDE_UGUALE_SCOPA : NIENTE;
   else if (uguali)
-    s.decisione = somme ? UGUALI_E_SOMME : SOLO_UGUALI;
+    p.decisione = somme ? UGUALI_E_SOMME : SOLO_UGUALI;
   else
-    s.decisione = somme ? SOLO_SOMME : NIENTE;
+    p.decisione = somme ? SOLO_SOMME : NIENTE;
 }
 
-void gioco2(Contesto& ctx) {
-  Stato& s = ctx.s;
+Scelta gioco2(const Vista& vista, Casuale& casuale, Opzioni& opzioni) {
   bool resta = false;
-  for (int i = 1; i <= s.carte_in_mano && !resta; ++i) resta = !giocata(s.mani(i, s.turno));
+  for (int i = 1; i <= vista.carte_in_mano && !resta; ++i) resta = !vista.giocato(i);
   if (!resta) throw std::logic_error("gioco2: the hand at turno has no card left to play");
-  cerca_prese(ctx);
-  decidi(ctx);
-  mostra_giocata(ctx);
+  Pensiero p(vista, opzioni);
+  cerca_prese(p);
+  decidi(p, casuale);
+  return {p.mossa(), p.passi};
 }
 
 }  // namespace cartavolo

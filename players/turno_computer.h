@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One turn of a computer player: find every capture the hand allows, classify
-// the situation, weigh the sweep risk, choose, and play the card. The three
-// players share all of it except where the name at the seat picks a character.
+// the situation, weigh the sweep risk, choose, and give the card to play. The
+// three players share all of it except where the name at the seat picks a
+// character. A player decides on its seat's view alone and shows nothing: the
+// red marks of its capture and its pause come back as steps for the table.
 #pragma once
 
-#include "model/contesto.h"
+#include "model/seggio.h"
+#include "platform/casuale.h"
+#include "players/pensiero.h"
 
 namespace cartavolo {
 
@@ -18,18 +22,27 @@ enum Decisione : int {
   NIENTE = 6,
 };
 
-// Sets decisione from the option lists, posti_vuoti and somma_tavolo.
-// carta_giocata, valore_giocata and contatore are left as scratch.
-void decisione_prima(Stato& s);
+// Sets decisione from the option lists and the table. carta_giocata and
+// valore_giocata are left as scratch.
+void decisione_prima(Pensiero& p);
 
-// Plays seat turno's turn. Leaves posto_scelto with its slot marked played,
-// carta_giocata, valore_giocata, and either num_da_prendere = 0 (the card is
-// laid) or the move list of the captured table cards, each tagged "SEL".
-void gioco2(Contesto& ctx);
+// The turn of the seat whose view this is. The move names the slot and its
+// card and, for a capture, the table cards taken, each marked in the steps;
+// a card laid at random may be preceded by a pause. `casuale` draws the random
+// card of the characters that play one; `opzioni` is room for the option
+// lists, which the turn empties before it fills them.
+Scelta gioco2(const Vista& vista, Casuale& casuale, Opzioni& opzioni);
 
 class GiocatoreComputer : public Giocatore {
  public:
-  void gioca(Contesto& ctx) override { gioco2(ctx); }
+  explicit GiocatoreComputer(Casuale& casuale) : casuale_(casuale) {}
+  Scelta gioca(const Vista& vista) override { return gioco2(vista, casuale_, opzioni_); }
+
+ private:
+  Casuale& casuale_;
+  // Kept from turn to turn, so that after the first turns the lists have the
+  // room they need and a turn allocates nothing.
+  Opzioni opzioni_;
 };
 
 }  // namespace cartavolo

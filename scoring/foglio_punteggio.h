@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/superficie.h"
+#include "model/colori.h"
 
 namespace cartavolo {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "scoring/risultato.h"
 
 namespace cartavolo {
@@ -20,7 +20,7 @@ void Dis_Carte(Contesto& ctx, FoglioPunteggio& foglio) {
 
 void mostra_punteggio(Contesto& ctx, FoglioPunteggio& foglio) {
   foglio.mostra();
-  risultato(ctx.s, foglio);
+  ctx.eventi.emetti(risultato(ctx.s));
   Dis_Carte(ctx, foglio);
 }
 

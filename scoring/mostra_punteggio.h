@@ -14,8 +14,9 @@ struct Stato;
 // scelta_score is set.
 void Dis_Carte(Contesto& ctx, FoglioPunteggio& foglio);
 
-// The match loop's score step: the window made visible, risultato, Dis_Carte.
-// Returns with fine_partita false after "Continua", true after "Nuova Partita".
+// The match loop's score step: the window made visible, risultato told to
+// the listeners (the sheet among them, FoglioInAscolto), Dis_Carte. Returns
+// with fine_partita false after "Continua", true after "Nuova Partita".
 void mostra_punteggio(Contesto& ctx, FoglioPunteggio& foglio);
 
 // The window's commands. "Continua" goes on with the match and hides the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scoring/settanta.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/stato.h"
@@ -10,32 +9,21 @@ namespace cartavolo {
 
 namespace {
 
-// By last digit: its position in the primiera order, and the value of the card
-// at each position (position 11, no card of the suit, is worth nothing).
-constexpr auto POSIZIONE = [] {
-  std::array<int, 10> t{};
-  for (int cifra = 0; cifra < 10; ++cifra) t[cifra] = preferenza_settanta(cifra);
-  return t;
-}();
-constexpr auto VALORE_POSIZIONE = [] {
-  std::array<int, 12> t{};
-  for (int cifra = 0; cifra < 10; ++cifra) t[preferenza_settanta(cifra)] = valore_settanta(cifra);
-  return t;
-}();
-
 // Fills pos_settanta(1..4, coppia) from carte_prese(da..a); returns the team's sum.
 int primiera_coppia(Stato& s, int coppia, int da, int a) {
-  // A position stands for one digit, so the best position gives the value too.
-  std::array<int, 5> migliore = {0, 11, 11, 11, 11};
+  std::array<int, 5> migliore = {0, 11, 11, 11, 11};  // position 11: no card of the suit
+  std::array<int, 5> valore_migliore{};
   for (int i = da; i <= a; ++i) {
     const int id = s.carte_prese[i];
-    const int sm = seme(id);
-    migliore[sm] = std::min(migliore[sm], POSIZIONE[id % 10]);
+    const int posizione = preferenza_settanta(id % 10);
+    if (posizione >= migliore[seme(id)]) continue;
+    migliore[seme(id)] = posizione;
+    valore_migliore[seme(id)] = valore_settanta(id % 10);
   }
   int somma = 0;
   for (int sm = 1; sm <= 4; ++sm) {
     s.pos_settanta[sm][coppia] = migliore[sm];
-    somma += VALORE_POSIZIONE[migliore[sm]];
+    somma += valore_migliore[sm];
   }
   return somma;
 }

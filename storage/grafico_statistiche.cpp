@@ -3,13 +3,13 @@
 
 #include <fstream>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/cp1252.h"
 #include "storage/impostazioni.h"
 #include "storage/posizione_file.h"
-#include "table/colori.h"
-#include "table/nome_giocatore.h"
+#include "model/colori.h"
+#include "model/nome_giocatore.h"
 
 namespace cartavolo {
 

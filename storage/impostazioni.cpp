@@ -4,13 +4,13 @@
 #include <cmath>
 #include <fstream>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/cp1252.h"
 #include "storage/file_testo.h"
 #include "storage/formato_lvt.h"
 #include "storage/posizione_file.h"
-#include "table/nome_giocatore.h"
+#include "model/nome_giocatore.h"
 
 namespace cartavolo {
 

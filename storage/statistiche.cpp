@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/cp1252.h"
 #include "storage/file_testo.h"

@@ -4,16 +4,19 @@
 // collects. Card names come from nomi_carte.h.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "model/contesto.h"
+#include "model/eventi.h"
 
 namespace cartavolo {
 
-std::string annuncio_turno(const Stato& s);
-std::string annuncio_giocata(const Stato& s, const EsitoMossa& esito);
-std::string annuncio_raccolta(const Stato& s, const EsitoMossa& esito);
+using Nomi = std::array<std::string, 5>;
+
+std::string annuncio_turno(const Nomi& nomi, int seggio);
+std::string annuncio_giocata(const Nomi& nomi, const FineGiocata& e);
+std::string annuncio_raccolta(const Nomi& nomi, const RaccoltaFinale& e);
 // "Asso di Coppe, Due di Spade e Tre di Bastoni".
-std::string elenco_carte(const int* ids, int n);
+std::string elenco_carte(const CarteMossa& ids);
 
 }  // namespace cartavolo

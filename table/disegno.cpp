@@ -3,15 +3,13 @@
 
 #include <string>
 
-#include "model/contesto.h"
-#include "table/colori.h"
+#include "model/colori.h"
+#include "platform/contesto.h"
 #include "table/layout.h"
 
 namespace cartavolo {
 
 namespace {
-
-const std::string SEL = "SEL";
 
 // A text printed again over itself would thicken its smoothed edges turn after
 // turn: the old print is wiped with the cloth first.
@@ -61,7 +59,7 @@ void cancella_carta(Contesto& ctx, double x, double y) {
 }
 
 void segna_presa(Contesto& ctx, int id) {
-  ctx.s.carta[id].tag = SEL;
+  ctx.s.carta[id].segnata = true;
   if (cresciuto(ctx.s))
     ridisponi_tavolo(ctx);
   else
@@ -69,11 +67,11 @@ void segna_presa(Contesto& ctx, int id) {
 }
 
 void togli_segno(Contesto& ctx, int id) {
-  ctx.s.carta[id].tag.clear();
+  ctx.s.carta[id].segnata = false;
   ridipingi_carta_tavolo(ctx, id);
 }
 
-void ridisponi_tavolo(Contesto& ctx, bool salta_segnate) {
+void ridisponi_tavolo(Contesto& ctx) {
   Stato& s = ctx.s;
   const Rettangolo a = layout::area_griglia(s);
   if (ctx.p.superficie.disegna())
@@ -83,11 +81,9 @@ void ridisponi_tavolo(Contesto& ctx, bool salta_segnate) {
     for (int c = 1; c <= COLONNE; ++c) {
       const int id = s.tavolo(c, r);
       if (id == 0) continue;
-      const bool segnata = selezionata(ctx, id);
       const Rettangolo p = layout::posto_griglia(s, c, r);
-      if (segnata && salta_segnate) continue;
       dipingi_carta(ctx, id, p.left, p.top);
-      if (segnata) cornice(ctx, id);
+      if (selezionata(ctx, id)) cornice(ctx, id);
     }
 }
 
@@ -103,9 +99,7 @@ void ridipingi_carta_tavolo(Contesto& ctx, int id) {
 }
 
 bool selezionata(const Contesto& ctx, int id) {
-  // Asked for every card on the table after every capture: compared in place.
-  const std::string& tag = ctx.s.carta[id].tag;
-  return tag.size() == 3 && tag[0] == 'S' && tag[1] == 'E' && tag[2] == 'L';
+  return ctx.s.carta[id].segnata;
 }
 
 void ridisegno_carte(Contesto& ctx) {

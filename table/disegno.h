@@ -12,9 +12,9 @@ struct Contesto;
 void dipingi_carta(Contesto& ctx, int id, double x, double y);
 // Fills a card's rectangle at (x, y) with the cloth, one unit beyond each edge.
 void cancella_carta(Contesto& ctx, double x, double y);
-// The red frame of a capture mark on card id, and its tag "SEL".
+// The red frame of a capture mark on card id, and its mark.
 void segna_presa(Contesto& ctx, int id);
-// Clears the mark: the tag, and the frame by painting the card again.
+// Clears the mark, and the frame by painting the card again.
 void togli_segno(Contesto& ctx, int id);
 bool selezionata(const Contesto& ctx, int id);
 // Paints table card id again at its element's place, with its mark if it has
@@ -23,8 +23,7 @@ void ridipingi_carta_tavolo(Contesto& ctx, int id);
 
 // A table grown past its twelve places overlaps its rows: any change to it is
 // shown by laying the whole grid out again, in row order, marks included.
-// With salta_segnate the marked cards (on their way to a pile) are left out.
-void ridisponi_tavolo(Contesto& ctx, bool salta_segnate = false);
+void ridisponi_tavolo(Contesto& ctx);
 
 // ridisegno_carte: the human's hand strip face up, gaps where slots were played.
 void ridisegno_carte(Contesto& ctx);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/contesto.h"
-#include "table/colori.h"
+#include "model/colori.h"
+#include "platform/contesto.h"
 #include "table/disegno.h"
 #include "table/pressione.h"
 
@@ -14,13 +14,12 @@ namespace cartavolo {
 namespace {
 
 // The frame is painted only while the keys can act on what it shows, which
-// is when a press there would count: the same moments the press handler's
-// guards allow.
+// is when a press there would count: the press handler's own guard.
 bool sceglie_carta(const Stato& s) {
-  return s.turno == 1 && s.blocco_scelta != 100 && s.fase == "gioco1";
+  return puo_agire(s, Fase::gioco1);
 }
 bool attende_segni(const Stato& s) {
-  return s.turno == 1 && s.blocco_scelta != 100 && s.fase == "verifica";
+  return puo_agire(s, Fase::verifica);
 }
 
 bool giocato(const Stato& s, int slot) {
@@ -71,7 +70,7 @@ int FuocoTastiera::carta_tavolo(const Stato& s) const {
 }
 
 bool FuocoTastiera::sul_tavolo(const Stato& s) const {
-  return s.fase == "verifica";
+  return s.fase == Fase::verifica;
 }
 
 int FuocoTastiera::carta_a_fuoco(const Stato& s) const {
@@ -161,7 +160,7 @@ void FuocoTastiera::muovi_tavolo(Contesto& ctx, bool avanti) {
 void FuocoTastiera::premi(Contesto& ctx) {
   const Stato& s = ctx.s;
   layout::Punto p;
-  if (s.fase == "mazzo") {
+  if (s.fase == Fase::mazzo) {
     p = {s.centro_x, s.centro_y};
   } else if (sul_tavolo(s)) {
     if (carta_tavolo(s) == 0) return;

@@ -47,9 +47,9 @@ class FuocoTastiera {
   static layout::Punto punto_mano(const Stato& s, int slot);
   static layout::Punto punto_tavolo(const Stato& s, int id);
 
-  // Repaints what lies under the frame, if one is painted. The hand loop's
-  // observer calls it after every move: a frame left on a table card that
-  // the capture did not take goes with the move.
+  // Repaints what lies under the frame, if one is painted. The keyboard's
+  // listener calls it at the end of every play: a frame left on a table card
+  // that the capture did not take goes with the move.
   void cancella_cornice(Contesto& ctx);
   // A new hand: the focus starts again at its first card.
   void ricomincia();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/pannello_partner.h"
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
-#include "table/colori.h"
-#include "table/nome_giocatore.h"
+#include "model/colori.h"
+#include "model/nome_giocatore.h"
 
 namespace cartavolo {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/pausa.h"
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "table/durate.h"
 
 namespace cartavolo {
 
 void ritardo(Contesto& ctx, double t) {
-  Stato& s = ctx.s;
-  ctx.p.ciclo.pausa(durate::millisecondi(t, s.velocita), s.tempo_scaduto);
+  bool tempo_scaduto = false;
+  ctx.p.ciclo.pausa(durate::millisecondi(t, ctx.s.velocita), tempo_scaduto);
 }
 
 }  // namespace cartavolo

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/pressione.h"
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "table/disegno.h"
 #include "table/layout.h"
 #include "table/turno_umano.h"
-#include "ui/pannelli.h"
 
 namespace cartavolo {
 
@@ -18,9 +17,8 @@ bool dentro(const Rettangolo& r, double x, double y) {
 // The dealing-pair draw: the card at the position the draw has reached.
 bool pressione_mazzo(Contesto& ctx, double x, double y) {
   Stato& s = ctx.s;
-  if (s.fase != "mazzo" || !dentro(layout::mazzo(s), x, y)) return false;
+  if (!puo_agire(s, Fase::mazzo) || !dentro(layout::mazzo(s), x, y)) return false;
   if (s.posto_scelto < 1 || s.posto_scelto > NUM_CARTE) return true;
-  ctx.p.suoni.suona_carta();
   s.carta_giocata = s.carte_mescolate[s.posto_scelto];
   return true;
 }
@@ -50,13 +48,12 @@ void pressione_tavolo(Contesto& ctx, double x, double y) {
 }  // namespace
 
 void Form_MouseDown(Contesto& ctx, double x, double y) {
-  Stato& s = ctx.s;
-  nascondi_pannelli(ctx);
+  const Stato& s = ctx.s;
+  nascondi_pannelli(ctx.p.finestra);
   if (pressione_mazzo(ctx, x, y)) return;
-  if (s.turno != 1 || s.blocco_scelta == 100) return;
-  if (s.fase == "gioco1")
+  if (puo_agire(s, Fase::gioco1))
     pressione_mano(ctx, x, y);
-  else if (s.fase == "verifica")
+  else if (puo_agire(s, Fase::verifica))
     pressione_tavolo(ctx, x, y);
 }
 

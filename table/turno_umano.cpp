@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/turno_umano.h"
 
+#include "model/applica.h"
+#include "platform/contesto.h"
 #include "players/regole_presa.h"
 #include "table/disegno.h"
 #include "table/durate.h"
-#include "table/layout.h"
 #include "table/pausa.h"
 
 namespace cartavolo {
 
 namespace {
 
-bool presa_legale(const Stato& s) {
-  // With a card of the played rank on the table only that single card may go.
-  if (s.num_da_prendere > 1 && s.uguale_possibile) return false;
-  return s.num_da_prendere > 0 && s.somma_scelta == s.valore_giocata;
+// With a card of the played rank on the table only that single card may go.
+bool presa_legale(const Stato& s, const CarteMossa& segnate) {
+  if (segnate.empty()) return false;
+  if (segnate.size() > 1 && risposte_presa(s.tavolo, s.carta_giocata).uguale_possibile)
+    return false;
+  int somma = 0;
+  for (int id : segnate) somma += valore(id);
+  return somma == valore(s.carta_giocata);
+}
+
+Mossa mossa_umana(const Stato& s) {
+  return Mossa{1, s.posto_scelto, s.carta_giocata, {}, 0, 0};
 }
 
 }  // namespace
@@ -23,27 +32,18 @@ void scegli_carta(Contesto& ctx, int slot) {
   Stato& s = ctx.s;
   s.posto_scelto = slot;
   s.carta_giocata = s.mani(slot, 1);
-  s.valore_giocata = valore(s.carta_giocata);
-  ctx.p.suoni.suona_carta();
-  s.blocco_scelta = 100;
-  const Rettangolo r = layout::carta_giocata(s);
-  dipingi_carta(ctx, s.carta_giocata, r.left, r.top);
-  s.mani(slot, 1) += GIOCATA;
-  ridisegno_carte(ctx);
+  s.blocco_scelta = true;
+  gioca_carta(s, 1, slot, ctx.eventi);
 }
 
-void raccogli_segnate(Contesto& ctx) {
-  Stato& s = ctx.s;
-  s.num_da_prendere = s.somma_scelta = 0;
+CarteMossa raccogli_segnate(const Stato& s) {
+  CarteMossa segnate;
   for (int r = 1; r <= s.tavolo.righe(); ++r)
     for (int c = 1; c <= COLONNE; ++c) {
       const int id = s.tavolo(c, r);
-      // The mark is asked first: marked cards are few, so the test for an
-      // empty place is then nearly always passed over.
-      if (!selezionata(ctx, id) || id == 0) continue;
-      s.metti_in_mossa(++s.num_da_prendere, id);
-      s.somma_scelta += valore(id);
+      if (id != 0 && s.carta[id].segnata) segnate.aggiungi(id);
     }
+  return segnate;
 }
 
 void ridipingi_tavolo(Contesto& ctx) {
@@ -59,50 +59,46 @@ void ridipingi_tavolo(Contesto& ctx) {
 }
 
 bool giudica_segnate(Contesto& ctx) {
-  raccogli_segnate(ctx);
-  if (!presa_legale(ctx.s)) return false;
-  ctx.s.blocco_scelta = 100;
+  if (!presa_legale(ctx.s, raccogli_segnate(ctx.s))) return false;
+  ctx.s.blocco_scelta = true;
   return true;
 }
 
 // The marks are judged at every press (giudica_segnate, called by the press
-// itself), so the move accepted is exactly the set of cards tagged at that
+// itself), so the move accepted is exactly the set of cards marked at that
 // moment, even when further presses were already queued behind it. While they
 // are not legal the phase stays "verifica" with the lock open: the player can
 // always change them.
-void Verifica(Contesto& ctx) {
+Mossa Verifica(Contesto& ctx) {
   Stato& s = ctx.s;
-  // Option lists a computer turn left behind must not decide the human's capture.
-  s.opzioni.uguali.clear();
-  s.opzioni.somme.clear();
-  carta_uguale(ctx);
-  carte_minori(ctx);
-  combina(ctx);
-  if (!s.uguale_possibile && !s.somma_possibile) {
+  Mossa mossa = mossa_umana(s);
+  const RisposteUmano r = risposte_presa(s.tavolo, s.carta_giocata);
+  if (!r.uguale_possibile && !r.somma_possibile) {
     ridipingi_tavolo(ctx);
-    s.num_da_prendere = s.somma_scelta = 0;
     ritardo(ctx, durate::media);
-    return;
+    return mossa;
   }
   for (;;) {
     if (giudica_segnate(ctx)) {
+      mossa.prese = raccogli_segnate(s);
       ritardo(ctx, durate::media);
-      return;
+      return mossa;
     }
-    s.fase = "verifica";
+    s.fase = Fase::verifica;
     const long segni = s.segni;
     ctx.p.ciclo.attendi([&s, segni] { return s.segni != segni; });
   }
 }
 
-void gioco1(Contesto& ctx) {
+Mossa gioco1(Contesto& ctx) {
   Stato& s = ctx.s;
-  s.blocco_scelta = 0;
-  s.fase = "gioco1";
+  s.carta_giocata = 0;
+  s.blocco_scelta = false;
+  s.fase = Fase::gioco1;
   ctx.p.ciclo.attendi([&s] { return s.carta_giocata != 0; });
-  s.fase.clear();
-  s.blocco_scelta = 0;
-  Verifica(ctx);
+  s.fase = Fase::nessuna;
+  s.blocco_scelta = false;
+  return Verifica(ctx);
 }
 
 }  // namespace cartavolo

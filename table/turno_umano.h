@@ -5,27 +5,29 @@
 // Form_MouseDown (pressione.h), which only changes state the waits look at.
 #pragma once
 
-#include "model/contesto.h"
+#include "model/seggio.h"
 
 namespace cartavolo {
 
-// gioco1: on return the move is settled as for any seat (carta_giocata,
-// posto_scelto played, the move list of the marked cards or num_da_prendere 0).
-void gioco1(Contesto& ctx);
+struct Contesto;
+struct Stato;
+
+// gioco1: returns the human's move: the card picked and the marked cards it
+// takes, or none when it takes nothing.
+Mossa gioco1(Contesto& ctx);
 
 // Verifica: the capture check after the card is picked.
-void Verifica(Contesto& ctx);
+Mossa Verifica(Contesto& ctx);
 
-// The gesture of picking hand slot `slot` of seat 1: sound, lock, the card at
-// the played-card spot, the slot played and the hand strip redrawn.
+// The gesture of picking hand slot `slot` of seat 1: the choice locked, the
+// card played (CartaGiocata shows it beside the grid, with the hand redrawn).
 void scegli_carta(Contesto& ctx, int slot);
 
-// The move list as the capture check collects it: the marked table cards in
-// reading order, with num_da_prendere and somma_scelta.
-void raccogli_segnate(Contesto& ctx);
+// The marked table cards in reading order.
+CarteMossa raccogli_segnate(const Stato& s);
 
-// Collects the marks; when they are a legal capture, locks the choice so that
-// no later press changes them, and returns true.
+// Whether the marked cards are a legal capture for the card picked; when they
+// are, locks the choice so that no later press changes them.
 bool giudica_segnate(Contesto& ctx);
 
 // Repaints every card of the table at its element's place (erasing the marks).
@@ -33,7 +35,11 @@ void ridipingi_tavolo(Contesto& ctx);
 
 class GiocatoreUmano : public Giocatore {
  public:
-  void gioca(Contesto& ctx) override { gioco1(ctx); }
+  explicit GiocatoreUmano(Contesto& ctx) : ctx_(ctx) {}
+  Scelta gioca(const Vista&) override { return {gioco1(ctx_), {}}; }
+
+ private:
+  Contesto& ctx_;
 };
 
 }  // namespace cartavolo

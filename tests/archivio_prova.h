@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "storage/impostazioni.h"
 #include "storage/statistiche.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "table/colori.h"
+#include "model/colori.h"
 #include "tests/tavolo_prova.h"
 
 namespace cartavolo {

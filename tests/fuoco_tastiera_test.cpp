@@ -3,6 +3,7 @@
 // hand shrinks, keys becoming presses that meet the press handler's guards,
 // captures marked with Space in any order, and the frame that shows the focus.
 #include "table/fuoco_tastiera.h"
+#include "table/pressione.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 #include "model/nomi_carte.h"
 #include "table/annunci.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/turno_umano.h"
 #include "tavolo_prova.h"
@@ -104,15 +105,16 @@ TEST(FuocoMano, EnterPlaysTheFocusedCardWhereverTheGapsAre) {
 
 TEST(FuocoMano, KeysOutOfTurnOrOutOfPhaseDoNothing) {
   struct Caso {
-    const char* fase;
+    Fase fase;
     int turno;
-    int blocco;
+    bool blocco;
   };
-  // The deal and the computer turns ("" or the last "verifica"), another
-  // seat's turn, a card already picked.
-  for (const Caso& c : {Caso{"", 1, 0}, Caso{"", 3, 100}, Caso{"verifica", 2, 100},
-                        Caso{"gioco1", 2, 0}, Caso{"gioco1", 1, 100}, Caso{"verifica", 1, 100}}) {
-    SCOPED_TRACE(std::string(c.fase) + " " + std::to_string(c.turno));
+  // The deal and the computer turns (no phase, or the last "verifica"),
+  // another seat's turn, a card already picked.
+  for (const Caso& c : {Caso{Fase::nessuna, 1, false}, Caso{Fase::nessuna, 3, true},
+                        Caso{Fase::verifica, 2, true}, Caso{Fase::gioco1, 2, false},
+                        Caso{Fase::gioco1, 1, true}, Caso{Fase::verifica, 1, true}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.fase)) + " " + std::to_string(c.turno));
     Banco b(c.turno);
     b.superficie.dimentica();
     b.mano(1, {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), D(9)}).tavolo({C(4), B(6)});
@@ -130,14 +132,62 @@ TEST(FuocoMano, KeysOutOfTurnOrOutOfPhaseDoNothing) {
   }
 }
 
+// Keys and presses meet the one guard: in every phase, at every seat's turn,
+// locked or not, the key that plays or marks acts exactly when a press on the
+// same card does.
+TEST(FuocoMano, KeysAndPressesActAtTheSameMoments) {
+  for (Fase fase : {Fase::nessuna, Fase::gioco1, Fase::verifica, Fase::mazzo})
+    for (int turno : {1, 2})
+      for (bool blocco : {false, true}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(fase) << " turn " << turno
+                                        << " locked " << blocco);
+        auto prepara = [&](Banco& b) {
+          b.mano(1, {D(1), D(2), D(3)}).tavolo({C(4), B(6)});
+          b.s.carte_in_mano = 3;
+          b.s.fase = fase;
+          b.s.blocco_scelta = blocco;
+          for (int i = 1; i <= NUM_CARTE; ++i) b.s.carte_mescolate[i] = i;
+          b.s.posto_scelto = fase == Fase::mazzo ? 7 : 0;
+        };
+        auto cosa = [](const Banco& b) {
+          return std::make_tuple(b.s.carta_giocata, b.s.mani(1, 1), b.s.segni);
+        };
+        Banco a(turno), t(turno), fermo(turno);
+        prepara(a);
+        prepara(t);
+        prepara(fermo);
+        // A press where the keys would press: the first hand card, the first
+        // table card while a capture is owed, the deck.
+        const layout::Punto p = fase == Fase::verifica ? FuocoTastiera::punto_tavolo(a.s, C(4))
+                                : fase == Fase::mazzo  ? layout::Punto{a.s.centro_x, a.s.centro_y}
+                                                       : FuocoTastiera::punto_mano(a.s, 1);
+        Form_MouseDown(a.ctx, p.x, p.y);
+        FuocoTastiera f;
+        if (fase == Fase::verifica) f.tasto(t.ctx, Tasto::tab);
+        f.tasto(t.ctx, Tasto::spazio);
+        EXPECT_EQ(cosa(a), cosa(t));
+        const bool agisce = cosa(a) != cosa(fermo);
+        EXPECT_EQ(agisce, puo_agire(fermo.s, fase));
+      }
+}
+
 TEST(FuocoMano, TabIsTheWindowsWhileNoCaptureIsOwed) {
   Banco b(1);
   b.mano(1, {D(1), D(2)}).tavolo({C(4)});
   FuocoTastiera f;
   EXPECT_FALSE(f.tasto(in_attesa_di_carta(b).ctx, Tasto::tab));
-  b.s.fase = "verifica";
+  b.s.fase = Fase::verifica;
   EXPECT_TRUE(f.tasto(b.ctx, Tasto::tab));
   EXPECT_EQ(f.carta_a_fuoco(b.s), C(4));
+}
+
+// Tab until the focus is on table card `id`: no more presses than there are
+// cards on the table, so that a focus that never gets there fails the test
+// instead of running for ever.
+void tab_fino_a(Banco& b, FuocoTastiera& f, int id) {
+  for (int tab = 0; tab <= NUM_CARTE && f.carta_a_fuoco(b.s) != id; ++tab)
+    f.tasto(b.ctx, Tasto::tab);
+  ASSERT_EQ(f.carta_a_fuoco(b.s), id) << "Tab never reaches the card";
 }
 
 // The capture check served by key events: Tab to each card of the sum in the
@@ -153,19 +203,19 @@ TEST(FuocoTavolo, ASumMarkedWithSpaceInAnyOrderIsTaken) {
     FuocoTastiera f;
     for (int id : somma)
       b.ph.ciclo.eventi.push_back([&b, &f, id] {
-        EXPECT_EQ(b.s.blocco_scelta, 0);
-        while (f.carta_a_fuoco(b.s) != id) f.tasto(b.ctx, Tasto::tab);
+        EXPECT_FALSE(b.s.blocco_scelta);
+        tab_fino_a(b, f, id);
         f.tasto(b.ctx, Tasto::spazio);
       });
     b.mano(1, {G(S(6))});
     b.s.carte_in_mano = 1;
     b.s.posto_scelto = 1;
     b.s.carta_giocata = S(6);
-    b.s.valore_giocata = 6;
-    Verifica(b.ctx);
+    const Mossa m = Verifica(b.ctx);
     EXPECT_TRUE(b.ph.ciclo.eventi.empty());
-    EXPECT_EQ(b.prese(), (std::vector<int>{D(1), C(2), B(3)}));
-    EXPECT_EQ(b.s.blocco_scelta, 100);
+    EXPECT_EQ(std::vector<int>(m.prese.begin(), m.prese.end()),
+              (std::vector<int>{D(1), C(2), B(3)}));
+    EXPECT_TRUE(b.s.blocco_scelta);
   } while (std::next_permutation(somma.begin(), somma.end()));
 }
 
@@ -173,7 +223,7 @@ TEST(FuocoTavolo, TabWrapsBothWaysAndSpaceTogglesTheMark) {
   Banco b(1);
   // An empty place between two cards of a column: the upper card shows whole.
   b.tavolo({Posto{1, 1, C(4)}, Posto{2, 1, B(6)}, Posto{1, 3, S(2)}});
-  b.s.fase = "verifica";
+  b.s.fase = Fase::verifica;
   FuocoTastiera f;
   f.tasto(b.ctx, Tasto::tab_indietro);
   EXPECT_EQ(f.carta_a_fuoco(b.s), S(2));
@@ -198,11 +248,11 @@ TEST(FuocoTavolo, OnAGrownTableSpaceMarksTheFocusedCard) {
   for (int i = 0; i < 12; ++i) b.metti(i % 4 + 1, i / 4 + 1, i + 1);
   b.metti(1, 4, 21);
   for (int i = 0; i < 12; ++i) b.metti(i % 4 + 1, i / 4 + 1, i + 1);  // laid out again
-  b.s.fase = "verifica";
+  b.s.fase = Fase::verifica;
   FuocoTastiera f;
   for (int id : {1, 5, 9, 21}) {
     SCOPED_TRACE(id);
-    while (f.carta_a_fuoco(b.s) != id) f.tasto(b.ctx, Tasto::tab);
+    tab_fino_a(b, f, id);
     f.tasto(b.ctx, Tasto::spazio);
     EXPECT_TRUE(selezionata(b.ctx, id));
   }
@@ -220,8 +270,8 @@ TEST(FuocoMostra, TheFrameComesByItselfOnlyOnceTheKeysHavePlayed) {
   f.tasto(b.ctx, Tasto::invio);  // D(2) played: the strip painted again, frame gone
   EXPECT_EQ(b.s.carta_giocata, D(2));
   // The check begins: the frame goes to the table's first card, once.
-  b.s.fase = "verifica";
-  b.s.blocco_scelta = 0;
+  b.s.fase = Fase::verifica;
+  b.s.blocco_scelta = false;
   int cambi = 0;
   f.al_cambio = [&cambi] { ++cambi; };
   b.superficie.dimentica();
@@ -231,7 +281,7 @@ TEST(FuocoMostra, TheFrameComesByItselfOnlyOnceTheKeysHavePlayed) {
   EXPECT_EQ(cambi, 1);
   EXPECT_EQ(b.superficie.contorni.size(), 3u);
   // The next turn: back on the hand, the card right of the one played.
-  b.s.fase = "gioco1";
+  b.s.fase = Fase::gioco1;
   f.cancella_cornice(b.ctx);
   f.mostra(b.ctx);
   EXPECT_EQ(f.carta_a_fuoco(b.s), D(3));
@@ -240,12 +290,11 @@ TEST(FuocoMostra, TheFrameComesByItselfOnlyOnceTheKeysHavePlayed) {
 TEST(FuocoMazzo, SpaceDrawsFromTheDeck) {
   Banco b(2);
   for (int i = 1; i <= NUM_CARTE; ++i) b.s.carte_mescolate[i] = NUM_CARTE + 1 - i;
-  b.s.fase = "mazzo";
+  b.s.fase = Fase::mazzo;
   b.s.posto_scelto = 2;
   FuocoTastiera f;
   f.tasto(b.ctx, Tasto::spazio);
   EXPECT_EQ(b.s.carta_giocata, 39);
-  EXPECT_EQ(b.ph.suoni.carte, 1);
 }
 
 // The frame: blue, three units wide and inside the red mark; gone when the
@@ -253,7 +302,7 @@ TEST(FuocoMazzo, SpaceDrawsFromTheDeck) {
 TEST(CorniceFuoco, UnlikeTheMarkAndErasedByRepaintingTheCard) {
   Banco b(1);
   b.tavolo({C(4), B(6)});
-  b.s.fase = "verifica";
+  b.s.fase = Fase::verifica;
   FuocoTastiera f;
   f.tasto(b.ctx, Tasto::tab);
   f.tasto(b.ctx, Tasto::spazio);  // C(4) marked and framed
@@ -294,26 +343,19 @@ TEST(CorniceFuoco, UnlikeTheMarkAndErasedByRepaintingTheCard) {
 }
 
 TEST(Annunci, TurnPlayCaptureAndSweepInWords) {
-  Banco b(1);
-  b.s.nomi[1] = "Ugo";
-  EXPECT_EQ(annuncio_turno(b.s), "Tocca a te");
-  b.s.turno = 3;
-  EXPECT_EQ(annuncio_turno(b.s), "Tocca a Maria");
-  EsitoMossa e;
-  e.seggio = 2;
-  e.carta = D(7);
-  EXPECT_EQ(annuncio_giocata(b.s, e), "Matteo gioca Sette di Denari");
-  e.num_prese = 3;
-  e.prese[1] = C(1);
-  e.prese[2] = S(2);
-  e.prese[3] = B(4);
+  const Nomi nomi = {"", "Ugo", "Matteo", "Maria", "Carlo"};
+  EXPECT_EQ(annuncio_turno(nomi, 1), "Tocca a te");
+  EXPECT_EQ(annuncio_turno(nomi, 3), "Tocca a Maria");
+  FineGiocata e{{2, 4, D(7), {}, 1, 2}, false, false};
+  EXPECT_EQ(annuncio_giocata(nomi, e), "Matteo gioca Sette di Denari");
+  e.mossa.prese = {C(1), S(2), B(4)};
   e.scopa = true;
-  EXPECT_EQ(annuncio_giocata(b.s, e),
+  EXPECT_EQ(annuncio_giocata(nomi, e),
             "Matteo gioca Sette di Denari e prende Asso di Coppe, Due di Spade e Quattro di "
             "Bastoni. Scopa!");
-  e.seggio = 1;
-  e.num_prese = 1;
-  EXPECT_EQ(annuncio_raccolta(b.s, e), "Ugo prende le carte rimaste: Asso di Coppe");
+  EXPECT_EQ(annuncio_raccolta(nomi, RaccoltaFinale{1, {C(1)}}),
+            "Ugo prende le carte rimaste: Asso di Coppe");
+  EXPECT_EQ(annuncio_raccolta(nomi, RaccoltaFinale{3, {}}), "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 
 namespace cartavolo {

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "eventi_prova.h"
 #include "game/misure.h"
 #include "game/simulazione.h"
-#include "table/disegno.h"
+#include "model/applica.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/layout.h"
 #include "tests/tavolo_prova.h"
 
@@ -41,18 +43,22 @@ TEST(OrdCrescenteCarte, SortsByRankKeepingEqualRanksInOrder) {
 }
 
 // Keeps every play, and the table as the plays leave it.
-class Registro : public OsservatoreMano {
+class Registro : public Ascoltatore {
  public:
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+  explicit Registro(const Stato& s) : s_(s) {}
+  void su(const FineGiocata& e) override {
     giocate.push_back(e);
-    tavolo_vuoto_dopo.push_back(ctx.s.posti_vuoti == POSTI);
-    mani_dopo.push_back(ctx.s.mani);
+    tavolo_vuoto_dopo.push_back(s_.posti_vuoti == POSTI);
+    mani_dopo.push_back(s_.mani);
   }
-  void raccolta_finale(const Contesto&, const EsitoMossa& e) override { resto = e; }
-  std::vector<EsitoMossa> giocate;
+  void su(const RaccoltaFinale& e) override { resto = e; }
+  std::vector<FineGiocata> giocate;
   std::vector<bool> tavolo_vuoto_dopo;
   std::vector<Mani> mani_dopo;
-  EsitoMossa resto;
+  RaccoltaFinale resto;
+
+ private:
+  const Stato& s_;
 };
 
 struct Variante {
@@ -60,22 +66,35 @@ struct Variante {
   int cartaio;
 };
 
-class ManoIntera : public ::testing::TestWithParam<Variante> {};
+class ManoIntera : public ::testing::TestWithParam<Variante> {
+ protected:
+  // A table of the variant and dealer under test; its deck is shuffled with
+  // its own seed, `seme` times `passo`.
+  static std::unique_ptr<Simulazione> tavola(std::uint64_t seme, std::uint64_t passo) {
+    const Variante v = GetParam();
+    ImpostazioniSim imp;
+    imp.variante = v.tipo_gioco;
+    imp.cartaio = v.cartaio;
+    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * passo);
+    return std::make_unique<Simulazione>(std::move(imp));
+  }
+};
 
 // The points recomputed from the trace alone.
 PuntiMano punti_da_traccia(const Registro& r, int& prese1, int& scope1, int& scope2) {
   std::set<int> coppia1;
   scope1 = scope2 = 0;
-  for (const EsitoMossa& e : r.giocate) {
-    const bool prima = e.seggio % 2 == 1;
-    if (e.num_prese > 0 && prima) {
-      coppia1.insert(e.carta);
-      for (int i = 1; i <= e.num_prese; ++i) coppia1.insert(e.prese[i]);
+  for (const FineGiocata& e : r.giocate) {
+    const bool prima = e.mossa.seggio % 2 == 1;
+    if (e.mossa.presa() && prima) {
+      coppia1.insert(e.mossa.carta);
+      coppia1.insert(e.mossa.prese.begin(), e.mossa.prese.end());
     }
     if (e.scopa) ++(prima ? scope1 : scope2);
   }
   if (r.resto.seggio == 1 || r.resto.seggio == 3)
-    for (int i = 1; i <= r.resto.num_prese; ++i) coppia1.insert(r.resto.prese[i]);
+    coppia1.insert(r.resto.carte.begin(), r.resto.carte.end());
   prese1 = static_cast<int>(coppia1.size());
   int denari = 0, somma1 = 0, somma2 = 0;
   for (int seme = 0; seme < 4; ++seme) {
@@ -99,14 +118,10 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
   const Variante v = GetParam();
   for (std::uint64_t seme = 1; seme <= 150; ++seme) {
     SCOPED_TRACE(seme);
-    ImpostazioniSim imp;
-    imp.variante = v.tipo_gioco;
-    imp.cartaio = v.cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 7919);
-    Simulazione sim(std::move(imp));
-    Registro r;
-    sim.contesto().osservatore = &r;
+    const auto tavolo = tavola(seme, 7919);
+    Simulazione& sim = *tavolo;
+    Registro r(sim.contesto().s);
+    Iscrizione ascolto(sim.contesto().eventi, r);
     const PuntiMano punti = sim.gioca_mano();
     const Stato& s = sim.contesto().s;
 
@@ -115,7 +130,7 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
     // Seats in playing order from the seat after the dealer, each card once.
     std::set<int> giocate_carte;
     for (int n = 0; n < giocate; ++n) {
-      const EsitoMossa& e = r.giocate[n];
+      const Mossa& e = r.giocate[n].mossa;
       EXPECT_EQ(e.seggio, (v.cartaio + n) % 4 + 1);
       EXPECT_TRUE(giocate_carte.insert(e.carta).second);
       const Mani& dopo = r.mani_dopo[n];
@@ -123,7 +138,7 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
       if (n > 0) {
         EXPECT_LT(r.mani_dopo[n - 1](e.posto, e.seggio), GIOCATA);
       }
-      EXPECT_EQ(e.scopa, r.tavolo_vuoto_dopo[n] && n + 1 < giocate) << "play " << n + 1;
+      EXPECT_EQ(r.giocate[n].scopa, r.tavolo_vuoto_dopo[n] && n + 1 < giocate) << "play " << n + 1;
     }
     // All 40 cards, team 1's first.
     std::vector<int> tutte(s.carte_prese.begin() + 1, s.carte_prese.end());
@@ -144,29 +159,29 @@ TEST_P(ManoIntera, ConservesTheCardsAndScoresWhatTheTraceShows) {
 // Follows the table through the plays alone: the classic deal's four cards in
 // row 2, each lay adds its card at its place, each capture takes its cards.
 // Also keeps team 1's captures, the sweeps and who captured last.
-class Tavola : public OsservatoreMano {
+class Tavola : public Ascoltatore {
  public:
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
-    const Stato& s = ctx.s;
+  explicit Tavola(const Contesto& ctx) : ctx_(ctx) {}
+  void su(const FineGiocata& f) override {
+    const Stato& s = ctx_.s;
+    const Mossa& e = f.mossa;
     if (giocate++ == 0 && s.tipo_gioco != 2)
       for (int c = 1; c <= 4; ++c) tavolo[s.carte_mescolate[c]] = {2, c};
-    if (e.num_prese == 0) {
+    if (!e.presa()) {
       tavolo[e.carta] = {e.riga, e.colonna};
     } else {
-      for (int i = 1; i <= e.num_prese; ++i)
-        EXPECT_EQ(tavolo.erase(e.prese[i]), 1u) << "play " << giocate << " takes " << e.prese[i];
+      for (int id : e.prese)
+        EXPECT_EQ(tavolo.erase(id), 1u) << "play " << giocate << " takes " << id;
       ultimo = e.seggio;
       if (e.seggio % 2 == 1) {
         coppia1.insert(e.carta);
-        for (int i = 1; i <= e.num_prese; ++i) coppia1.insert(e.prese[i]);
+        coppia1.insert(e.prese.begin(), e.prese.end());
       }
       if (tavolo.empty() && giocate < s.giocate_per_mano()) ++scope[e.seggio % 2 == 1 ? 0 : 2];
     }
-    t_ultima = ctx.p.ciclo.adesso_ms();
+    t_ultima = ctx_.p.ciclo.adesso_ms();
   }
-  void raccolta_finale(const Contesto& ctx, const EsitoMossa&) override {
-    t_raccolta = ctx.p.ciclo.adesso_ms();
-  }
+  void su(const RaccoltaFinale&) override { t_raccolta = ctx_.p.ciclo.adesso_ms(); }
   // What the last play left on the table, in reading order.
   std::vector<int> resto() const {
     std::vector<std::pair<std::pair<int, int>, int>> v;
@@ -183,24 +198,24 @@ class Tavola : public OsservatoreMano {
   int ultimo = 0;
   std::array<int, 3> scope{};
   double t_ultima = -1, t_raccolta = -1;
+
+ private:
+  const Contesto& ctx_;
 };
 
 // After the last play the cards still on the table go to the team that
 // captured last, in reading order, with a pause before and after; the
 // collection is no sweep.
 TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
-  const Variante v = GetParam();
   int a_coppia1 = 0, a_coppia2 = 0, niente = 0;
   for (std::uint64_t seme = 1; seme <= 120; ++seme) {
     SCOPED_TRACE(seme);
-    ImpostazioniSim imp;
-    imp.variante = v.tipo_gioco;
-    imp.cartaio = v.cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(seme);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 104729);
-    Simulazione sim(std::move(imp));
-    Tavola t;
-    sim.contesto().osservatore = &t;
+    const auto tavolo = tavola(seme, 104729);
+    Simulazione& sim = *tavolo;
+    Tavola t(sim.contesto());
+    // With the table's painter the capture of the rest is paced as it shows.
+    AscoltatoriTavolo pittore(sim.contesto());
+    Iscrizione ascolto(sim.contesto().eventi, t);
     sim.gioca_mano();
     const Stato& s = sim.contesto().s;
     const double fine = sim.contesto().p.ciclo.adesso_ms();
@@ -240,21 +255,70 @@ TEST_P(ManoIntera, TheRestGoesToTheLastCapturer) {
   EXPECT_GT(niente, 0);
 }
 
+// What a hand tells, play by play: the turn, a computer's marks of its
+// capture, the card played, the capture or the lay, a sweep, the play's end;
+// then the collection. The marks are the cards the capture takes.
+TEST_P(ManoIntera, EachPlayIsToldInOrder) {
+  for (std::uint64_t seme = 1; seme <= 30; ++seme) {
+    SCOPED_TRACE(seme);
+    const auto tavolo = tavola(seme, 31);
+    Simulazione& sim = *tavolo;
+    prova::RegistroEventi r;
+    Iscrizione ascolto(sim.contesto().eventi, r);
+    sim.gioca_mano();
+
+    std::vector<std::string> giocate;  // each play's events, without the deal's
+    for (const std::string& e : r.righe)
+      if (e.rfind("data ", 0) != 0 && e.rfind("in tavola ", 0) != 0) giocate.push_back(e);
+    std::size_t i = 0;
+    auto inizia = [&](const char* prefisso) {
+      return i < giocate.size() && giocate[i].rfind(prefisso, 0) == 0;
+    };
+    for (int n = 0; n < sim.contesto().s.giocate_per_mano(); ++n) {
+      SCOPED_TRACE(n + 1);
+      ASSERT_TRUE(inizia("turno ")) << (i < giocate.size() ? giocate[i] : "(end)");
+      const int seggio = giocate[i++][6] - '0';
+      std::vector<std::string> segnate;
+      while (inizia("segnata ")) segnate.push_back(giocate[i++].substr(10));
+      EXPECT_TRUE(segnate.empty() || seggio != 1);
+      ASSERT_TRUE(inizia("giocata "));
+      ++i;
+      ASSERT_TRUE(inizia("prese ") || inizia("posata "));
+      if (inizia("prese ") && seggio != 1) {
+        std::string attese = "[";
+        for (const std::string& c : segnate) attese += (attese.size() > 1 ? "," : "") + c;
+        EXPECT_EQ(giocate[i].substr(giocate[i].find('[')), attese + "]");
+      } else {
+        EXPECT_TRUE(segnate.empty());
+      }
+      ++i;
+      if (inizia("scopa ")) ++i;
+      ASSERT_TRUE(inizia("fine ")) << giocate[i];
+      ++i;
+    }
+    ASSERT_TRUE(inizia("raccolta "));
+    EXPECT_EQ(i + 1, giocate.size());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(VariantsAndDealers, ManoIntera,
                          ::testing::Values(Variante{0, 1}, Variante{0, 4}, Variante{2, 2},
                                            Variante{2, 3}));
 
 // Keeps the hands as they stand after the first play.
-class PrimaGiocata : public OsservatoreMano {
+class PrimaGiocata : public Ascoltatore {
  public:
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+  explicit PrimaGiocata(const Stato& s) : s_(s) {}
+  void su(const FineGiocata& e) override {
     if (prima.carta != 0) return;
-    prima = e;
-    mani = ctx.s.mani;
+    prima = e.mossa;
+    mani = s_.mani;
   }
-  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
-  EsitoMossa prima;
+  Mossa prima;
   Mani mani;
+
+ private:
+  const Stato& s_;
 };
 
 // Every hand is sorted by rank, equal ranks in dealt order, before anyone
@@ -276,8 +340,8 @@ TEST(Gioco, EveryHandIsSortedBeforeTheFirstPlay) {
     imp.mazzo = mazzo;
     imp.estrazioni = std::make_unique<CasualeSeme>(3);
     Simulazione sim(std::move(imp));
-    PrimaGiocata r;
-    sim.contesto().osservatore = &r;
+    PrimaGiocata r(sim.contesto().s);
+    Iscrizione ascolto(sim.contesto().eventi, r);
     sim.gioca_mano();
 
     for (int blocco = 0; blocco < 4; ++blocco) {
@@ -325,6 +389,7 @@ class SuperficieOrologio : public prova::SuperficieRegistro {
 
 // Every seat's input: plays its slots in order and lays the card, except that
 // every fourth play of the hand takes the whole table. Notes when it is asked.
+// At seat 1 it plays its card itself as it picks it, as the human's gesture does.
 class Posatore : public Giocatore {
  public:
   struct Chiamata {
@@ -332,47 +397,46 @@ class Posatore : public Giocatore {
     double t;
     std::size_t stampe;  // prints made before it
   };
-  explicit Posatore(const SuperficieOrologio& sup) : sup_(sup) {}
-  void gioca(Contesto& ctx) override {
-    Stato& s = ctx.s;
-    chiamate.push_back({s.turno, ctx.p.ciclo.adesso_ms(), sup_.stampe.size()});
+  Posatore(Contesto& ctx, const SuperficieOrologio& sup) : ctx_(ctx), sup_(sup) {}
+  Scelta gioca(const Vista& v) override {
+    chiamate.push_back({v.seggio, ctx_.p.ciclo.adesso_ms(), sup_.stampe.size()});
     int slot = 1;
-    while (s.mani(slot, s.turno) > GIOCATA) ++slot;
-    s.posto_scelto = slot;
-    s.carta_giocata = s.mani(slot, s.turno);
-    s.valore_giocata = valore(s.carta_giocata);
-    s.mani(slot, s.turno) += GIOCATA;
-    const Rettangolo spot = layout::carta_giocata(s);
-    s.carta[s.carta_giocata].sposta(spot.left, spot.top);
-    s.num_da_prendere = 0;
-    if ((s.giocate + 1) % 4 != 0) return;
-    for (int r = 1; r <= s.tavolo.righe(); ++r)
-      for (int c = 1; c <= COLONNE; ++c)
-        if (const int id = s.tavolo(c, r); id != 0) {
-          segna_presa(ctx, id);
-          s.metti_in_mossa(++s.num_da_prendere, id);
-        }
+    while (slot < v.carte_in_mano && v.giocato(slot)) ++slot;
+    Scelta scelta{{v.seggio, slot, v.carta(slot), {}, 0, 0}, {}};
+    if (chiamate.size() % 4 == 0)
+      for (int r = 1; r <= v.tavolo.righe(); ++r)
+        for (int c = 1; c <= COLONNE; ++c)
+          if (const int id = v.tavolo(c, r); id != 0) {
+            scelta.mossa.prese.aggiungi(id);
+            scelta.passi.aggiungi(Passo::segna(id));
+          }
+    if (v.seggio == 1) gioca_carta(ctx_.s, 1, slot, ctx_.eventi);
+    return scelta;
   }
   std::vector<Chiamata> chiamate;
 
  private:
+  Contesto& ctx_;
   const SuperficieOrologio& sup_;
 };
 
-class Tempi : public OsservatoreMano {
+class Tempi : public Ascoltatore {
  public:
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
-    dopo.push_back({ctx.p.ciclo.adesso_ms(), e.num_prese});
+  explicit Tempi(const CicloVirtuale& ciclo) : ciclo_(ciclo) {}
+  void su(const FineGiocata& e) override {
+    dopo.push_back({ciclo_.adesso_ms(), e.mossa.prese.size()});
   }
-  void raccolta_finale(const Contesto&, const EsitoMossa&) override {}
   std::vector<std::pair<double, int>> dopo;  // time after the move, cards taken
+
+ private:
+  const CicloVirtuale& ciclo_;
 };
 
 // The hand's pacing on the virtual clock, at speed 30 where a pause of 2 units
-// (433 ms) is not two of 1 (216 ms): pause 1, the hand strip, pause 4; 2
-// before each move and 2 between turns, none between seat 4 and the human;
-// pause 1, the (empty) collection, pause 1. Before every turn the names are
-// printed with the seat to play in white.
+// (433 ms) is not two of 1 (216 ms): pause 1, the hand strip, pause 4; for a
+// computer seat 1 once its card shows; 2 before each move and 2 between turns,
+// none between seat 4 and the human; pause 1, the (empty) collection, pause 1.
+// Before every turn the names are printed with the seat to play in white.
 TEST(Gioco, PausesBetweenTurnsAndAtBothEnds) {
   for (int turno : {2, 5}) {
     SCOPED_TRACE(turno);
@@ -392,10 +456,11 @@ TEST(Gioco, PausesBetweenTurnsAndAtBothEnds) {
         s.mani(slot, seggio) = static_cast<std::uint8_t>((seggio - 1) * 9 + slot);
     s.posti_vuoti = POSTI;
     s.turno = turno;
-    Posatore posatore(sup);
+    Posatore posatore(ctx, sup);
     for (int seggio = 1; seggio <= 4; ++seggio) ctx.giocatori[seggio] = &posatore;
-    Tempi tempi;
-    ctx.osservatore = &tempi;
+    AscoltatoriTavolo tavolo(ctx);
+    Tempi tempi(ph.ciclo);
+    Iscrizione ascolto(ctx.eventi, tempi);
 
     Gioco(ctx);
 
@@ -418,9 +483,9 @@ TEST(Gioco, PausesBetweenTurnsAndAtBothEnds) {
     for (std::size_t k = 0; k < 36; ++k) {
       SCOPED_TRACE(testing::Message() << "play " << k + 1);
       EXPECT_EQ(c[k].seggio, (turno + static_cast<int>(k) - 1) % 4 + 1);
-      // A lay: pause 2 before the move, pause 1 in it.
+      // A lay: a computer's card shows for 1, pause 2 before the move, pause 1 in it.
       if (tempi.dopo[k].second == 0) {
-        EXPECT_EQ(tempi.dopo[k].first - c[k].t, ms(2) + ms(1));
+        EXPECT_EQ(tempi.dopo[k].first - c[k].t, (c[k].seggio == 1 ? 0 : ms(1)) + ms(2) + ms(1));
       }
       if (k + 1 < 36) {
         EXPECT_EQ(c[k + 1].t - tempi.dopo[k].first, c[k].seggio == 4 ? 0 : ms(2));

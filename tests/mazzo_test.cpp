@@ -7,9 +7,10 @@
 #include <numeric>
 
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "table/layout.h"
+#include "table/suono_carta.h"
 
 namespace cartavolo {
 namespace {
@@ -115,6 +116,8 @@ TEST_P(Daicarte, BlocksGoInPlayingOrderFromTheSeatAfterTheDealer) {
   const CasoDeal caso = GetParam();
   PiattaformaHeadless ph(11);
   Contesto ctx(ph.piattaforma());
+  SuonoCarta suono(ph.suoni);
+  Iscrizione ascolto(ctx.eventi, suono);
   Stato& s = ctx.s;
   s.tipo_gioco = caso.tipo_gioco;
   s.carte_in_mano = caso.tipo_gioco == 2 ? 10 : 9;

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "model/avvisi.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 
 namespace cartavolo {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "model/contesto.h"
 #include "model/testi.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 
 namespace cartavolo {
@@ -47,7 +47,7 @@ TEST(Pannelli, ShowAndHideTable) {
       {"", menu_about_Click, "info", "I", "I"},    {"I", menu_about_Click, "info", "", ""},
       {"H", menu_about_Click, "info", "I", "I"},   {"R", menu_about_Click, "info", "I", "I"},
       {"H", TxtHelp_Click, "clic aiuto", "", ""},  {"R", TxtEnglish_Click, "clic regole", "", "R"},
-      {"I", Text4_Click, "clic info", "", ""},     {"HRI", nascondi_pannelli, "tavolo", "", ""},
+      {"I", Text4_Click, "clic info", "", ""},     {"HRI", [](Contesto& ctx) { nascondi_pannelli(ctx.p.finestra); }, "tavolo", "", ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.prima) + " + " + c.nome);

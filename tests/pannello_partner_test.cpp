@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
-#include "table/colori.h"
-#include "table/nome_giocatore.h"
+#include "model/colori.h"
+#include "model/nome_giocatore.h"
 
 namespace cartavolo {
 namespace {

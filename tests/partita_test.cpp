@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/partita.h"
-#include "model/testi.h"
 
 #include <gtest/gtest.h>
 
+#include "eventi_prova.h"
 #include "game/misure.h"
+#include "game/seggi.h"
 #include "game/seggio_copione.h"
 #include "game/stadi_di_base.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "model/colori.h"
+#include "model/testi.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "players/turno_computer.h"
-#include "table/colori.h"
 #include "table/pannello_partner.h"
 #include "table/pressione.h"
 
@@ -29,7 +30,8 @@ class StadiProva : public StadiDiBase {
   }
   void gioca_mano(Contesto&) override { ++mani; }
   void punteggio(Contesto& ctx) override {
-    righe.push_back(ctx.s.riga_punteggio);
+    totali.push_back(ctx.s.punti_coppia1);
+    ctx.s.punti_coppia1 += 3;  // as the sheet would add the hand's points
     if (risposte.empty()) throw Uscita{};
     ctx.s.fine_partita = risposte.front();
     risposte.erase(risposte.begin());
@@ -39,7 +41,7 @@ class StadiProva : public StadiDiBase {
   int partner = 3;
   std::vector<bool> risposte;  // true: "Nuova Partita"
   int pannelli = 0, mani = 0, registrate = 0;
-  std::vector<int> righe;
+  std::vector<int> totali;  // team 1's total before each hand's score
 };
 
 struct Avvio {
@@ -101,7 +103,6 @@ TEST(Avvio, DefaultsMenusAndTheFirstDeal) {
   EXPECT_FALSE(f.abilitata(VoceMenu::score2));
   EXPECT_FALSE(f.visibile(Controllo::avviso));
   EXPECT_FALSE(f.visibile(Controllo::lbl_right));
-  EXPECT_EQ(s.dorsoo.left, 15000);
   // The deal happened: every seat holds nine cards, four lie in row 2.
   for (int c = 1; c <= 4; ++c) EXPECT_NE(s.tavolo(c, 2), 0);
   for (int seggio = 1; seggio <= 4; ++seggio) EXPECT_NE(s.mani(9, seggio), 0);
@@ -183,12 +184,16 @@ TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {
   StadiProva stadi;
   stadi.risposte = {false, true, false};  // Continua, Nuova Partita, Continua
   a.ctx.s.punti_coppia1 = 5;
+  prova::RegistroEventi eventi;
+  Iscrizione ascolto(a.ctx.eventi, eventi);
   EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
   EXPECT_EQ(stadi.mani, 4);
-  EXPECT_EQ(stadi.righe, (std::vector<int>{0, 10, 0, 10}));
+  // Every match starts from nothing; "Continua" keeps the totals.
+  EXPECT_EQ(stadi.totali, (std::vector<int>{0, 3, 0, 3}));
   EXPECT_EQ(stadi.registrate, 1);
   EXPECT_EQ(stadi.pannelli, 2);  // the match start and after "Nuova Partita"
-  EXPECT_EQ(a.ctx.s.punti_coppia1, 0);
+  // The match closed is told with its totals before it is recorded.
+  EXPECT_EQ(std::count(eventi.righe.begin(), eventi.righe.end(), "fine partita 6 0"), 1);
 }
 
 // Whole matches with the game's own stages: the panel answered through its
@@ -197,7 +202,7 @@ TEST(Main, ContinuaKeepsTheSheetNuovaPartitaRecordsAndStartsAgain) {
 class PartitaIntera : public ::testing::Test {
  protected:
   struct Scheda {
-    int riga, punti1, punti2;
+    int punti1, punti2;
     std::string coppia1, coppia2;
   };
   // A match's answer at the panel: the option pressed (0: none), and the deck
@@ -223,10 +228,9 @@ class PartitaIntera : public ::testing::Test {
   };
 
   PartitaIntera() : ph(3, 1280, 1024), ctx(ph.piattaforma()) {
-    ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
     stadi.mostra_punteggio = [this](Contesto& c) {
-      schede.push_back({c.s.riga_punteggio, c.s.punti_coppia1, c.s.punti_coppia2,
-                        c.s.nomi_coppia[1], c.s.nomi_coppia[2]});
+      schede.push_back(
+          {c.s.punti_coppia1, c.s.punti_coppia2, c.s.nomi_coppia[1], c.s.nomi_coppia[2]});
       if (risposte.empty()) throw Uscita{};
       c.s.fine_partita = risposte.front();
       risposte.erase(risposte.begin());
@@ -256,9 +260,8 @@ class PartitaIntera : public ::testing::Test {
       // What the statistics chart parses into the totals while the panel is up.
       s.punti_coppia1 = 9;
       s.punti_coppia2 = 4;
-      s.riga_punteggio = 30;
       ASSERT_EQ(OKPartner_Click(ctx), "");
-    } else if (s.fase == "mazzo") {
+    } else if (s.fase == Fase::mazzo) {
       ++pressioni;
       Form_MouseDown(ctx, s.centro_x, s.centro_y);
     } else {
@@ -269,8 +272,8 @@ class PartitaIntera : public ::testing::Test {
 
   PiattaformaHeadless ph;
   Contesto ctx;
-  SeggioCopione umano;
-  std::array<GiocatoreComputer, 3> computer;
+  SeggioCopione umano{ctx};
+  Seggi seggi{ctx, umano};
   StadiMazzo stadi;
   std::vector<Pannello> pannelli;
   std::vector<bool> risposte;  // true: "Nuova Partita"
@@ -296,12 +299,11 @@ TEST_F(PartitaIntera, RandomTwiceThenAChosenPartner) {
   EXPECT_EQ(annunci[1], "Matteo-Carlo giocano in coppia\nVai alla scelta del Cartaro");
   ASSERT_EQ(schede.size(), 4u);
   // Every match starts from nothing, whatever the panel left in the totals.
-  const Scheda attese[] = {{0, 0, 0, "Player-Matteo", "Maria-Carlo"},
-                           {10, 11, 0, "Player-Matteo", "Maria-Carlo"},
-                           {0, 0, 0, "Player-Maria", "Matteo-Carlo"},
-                           {0, 0, 0, "Player-Carlo", "Matteo-Maria"}};
+  const Scheda attese[] = {{0, 0, "Player-Matteo", "Maria-Carlo"},
+                           {11, 0, "Player-Matteo", "Maria-Carlo"},
+                           {0, 0, "Player-Maria", "Matteo-Carlo"},
+                           {0, 0, "Player-Carlo", "Matteo-Maria"}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(schede[i].riga, attese[i].riga) << i;
     EXPECT_EQ(schede[i].punti1, attese[i].punti1) << i;
     EXPECT_EQ(schede[i].punti2, attese[i].punti2) << i;
     EXPECT_EQ(schede[i].coppia1, attese[i].coppia1) << i;
@@ -326,7 +328,6 @@ TEST_F(PartitaIntera, AfterNuovaPartitaThePanelComesBack) {
   EXPECT_TRUE(ph.finestra.visibile(Controllo::avviso));
   EXPECT_EQ(ph.finestra.colore(Controllo::txt_adv), colori::riquadro_adv);
   EXPECT_EQ(ctx.s.nomi_coppia[1], "Player-Matteo");
-  EXPECT_EQ(ctx.s.riga_punteggio, 0);
   EXPECT_EQ(ctx.s.punti_coppia1, 0);
 }
 

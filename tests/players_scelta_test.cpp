@@ -8,8 +8,6 @@
 #include "players/regole_presa.h"
 #include "players/scelta_presa.h"
 #include "players/scelta_scarto.h"
-#include "table/colori.h"
-#include "table/disegno.h"
 #include "tests/tavolo_prova.h"
 
 namespace cartavolo {
@@ -18,10 +16,22 @@ namespace {
 using namespace prova;
 
 // Hand slots of the sum options in list order, and their first table card.
-std::vector<std::array<int, 2>> ordine(const Stato& s) {
+std::vector<std::array<int, 2>> ordine(const Pensiero& p) {
   std::vector<std::array<int, 2>> v;
-  for (const OpzioneSomma& o : s.opzioni.somme) v.push_back({o.posto, o.carte[0]});
+  for (const OpzioneSomma& o : p.opzioni.somme) v.push_back({o.posto, o.carte[0]});
   return v;
+}
+
+// The table cards the steps mark, in order.
+std::vector<int> segni(const Pensiero& p) {
+  std::vector<int> v;
+  for (const Passo& passo : p.passi)
+    if (passo.tipo == Passo::Tipo::segna) v.push_back(passo.carta);
+  return v;
+}
+
+std::vector<int> prese(const Pensiero& p) {
+  return {p.carte_mossa.begin() + 1, p.carte_mossa.begin() + 1 + p.num_da_prendere};
 }
 
 TEST(OrdSettantaSomme, BestPrimieraCardFirstStableOtherwise) {
@@ -59,12 +69,13 @@ TEST(OrdSettantaSomme, BestPrimieraCardFirstStableOtherwise) {
     }
     int slot = 0;
     for (int id : c.mano) b.s.mani(++slot, 2) = static_cast<std::uint8_t>(id);
-    cerca_prese(b.ctx);
-    ASSERT_EQ(ordine(b.s), c.trovato);
-    ord_settanta_somme(b.s);
-    EXPECT_EQ(ordine(b.s), c.ordinato);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
+    ASSERT_EQ(ordine(p), c.trovato);
+    ord_settanta_somme(p);
+    EXPECT_EQ(ordine(p), c.ordinato);
     // Records travel whole.
-    for (const OpzioneSomma& o : b.s.opzioni.somme) {
+    for (const OpzioneSomma& o : p.opzioni.somme) {
       int somma = 0;
       for (int k = 0; k < o.n; ++k) somma += valore(o.carte[k]);
       EXPECT_EQ(somma, valore(b.s.mani(o.posto, 2)));
@@ -72,69 +83,58 @@ TEST(OrdSettantaSomme, BestPrimieraCardFirstStableOtherwise) {
   }
 }
 
+// The capture is marked as steps for the table; deciding paints nothing and
+// leaves the table's marks alone.
 TEST(SceltaUguale, TakesTheSlotsOwnFirstOptionAndMarksIt) {
   Banco b(2, 2);
   // Two threes on the table; the first in reading order is the one in row 1.
   b.tavolo({{1, 2, D(5)}, {2, 2, C(3)}, {4, 1, B(3)}}).mano(2, {S(5), S(3)});
-  cerca_prese(b.ctx);
-  ASSERT_EQ(b.s.opzioni.num_uguali(), 3);
-  ASSERT_EQ(b.s.opzioni.uguali[0].posto, 1);  // option 1 is the 5's
-  b.s.carta[B(3)].sposta(200.5, 171.5);       // halves round to even
-  b.s.posto_scelto = 2;
-  scelta_uguale(b.ctx);
-  EXPECT_EQ(b.s.carta_giocata, S(3));
-  EXPECT_EQ(b.s.valore_giocata, 3);
-  EXPECT_EQ(b.s.num_da_prendere, 1);
-  EXPECT_EQ(b.s.carte_mossa[1], B(3));
-  EXPECT_EQ(b.s.x_mossa[1], 200);
-  EXPECT_EQ(b.s.y_mossa[1], 172);
-  EXPECT_TRUE(selezionata(b.ctx, B(3)));
-  EXPECT_FALSE(selezionata(b.ctx, C(3)));
-  EXPECT_FALSE(selezionata(b.ctx, D(5)));
-  ASSERT_EQ(b.superficie.contorni.size(), 1u);
-  const auto& r = b.superficie.contorni[0];
-  EXPECT_EQ(r.c, colori::segno_presa);
-  EXPECT_DOUBLE_EQ(r.x1, 202.5);
-  EXPECT_DOUBLE_EQ(r.y1, 173.5);
-  EXPECT_DOUBLE_EQ(r.x2, 200.5 + 80 - 2);
-  EXPECT_DOUBLE_EQ(r.y2, 171.5 + 140 - 2);
+  Pensiero& p = b.pensa();
+  cerca_prese(p);
+  ASSERT_EQ(p.opzioni.num_uguali(), 3);
+  ASSERT_EQ(p.opzioni.uguali[0].posto, 1);  // option 1 is the 5's
+  p.posto_scelto = 2;
+  scelta_uguale(p);
+  EXPECT_EQ(p.carta_giocata, S(3));
+  EXPECT_EQ(p.valore_giocata, 3);
+  EXPECT_EQ(prese(p), std::vector<int>{B(3)});
+  EXPECT_EQ(segni(p), std::vector<int>{B(3)});
+  EXPECT_TRUE(segnate(b).empty());
+  EXPECT_TRUE(b.superficie.contorni.empty());
 }
 
 TEST(SceltaSomme, PlaysOptionOnesCardWhateverTheSlotWas) {
   Banco b(2, 3);
   b.tavolo({D(2), C(3), B(4)}).mano(2, {S(5), S(1), S(7)});
-  b.s.carta[C(3)].sposta(301.5, 170);
-  cerca_prese(b.ctx);
-  ord_settanta_somme(b.s);
-  b.s.posto_scelto = 2;
-  scelta_somme(b.ctx);
-  EXPECT_EQ(b.s.posto_scelto, 3);
-  EXPECT_EQ(b.s.carta_giocata, S(7));
-  EXPECT_EQ(b.s.valore_giocata, 7);
-  ASSERT_EQ(b.s.num_da_prendere, 2);
-  EXPECT_EQ(b.prese(), (std::vector<int>{C(3), B(4)}));
-  EXPECT_EQ(b.s.x_mossa[1], 302);
-  EXPECT_EQ(b.s.x_mossa[2], std::lrint(b.s.carta[B(4)].left));
-  EXPECT_EQ(b.s.y_mossa[2], std::lrint(b.s.carta[B(4)].top));
-  EXPECT_TRUE(selezionata(b.ctx, C(3)));
-  EXPECT_TRUE(selezionata(b.ctx, B(4)));
-  EXPECT_FALSE(selezionata(b.ctx, D(2)));
-  EXPECT_EQ(b.superficie.contorni.size(), 2u);
+  Pensiero& p = b.pensa();
+  cerca_prese(p);
+  ord_settanta_somme(p);
+  p.posto_scelto = 2;
+  scelta_somme(p);
+  EXPECT_EQ(p.posto_scelto, 3);
+  EXPECT_EQ(p.carta_giocata, S(7));
+  EXPECT_EQ(p.valore_giocata, 7);
+  EXPECT_EQ(prese(p), (std::vector<int>{C(3), B(4)}));
+  EXPECT_EQ(segni(p), (std::vector<int>{C(3), B(4)}));
+  const Mossa m = p.mossa();
+  EXPECT_EQ(m, (Mossa{2, 3, S(7), {C(3), B(4)}, 0, 0}));
+  EXPECT_TRUE(b.superficie.contorni.empty());
 }
 
 TEST(FraLeOpzioni, FindsTheSlotInEitherList) {
   Banco b(2, 3);
   b.tavolo({D(2), C(3)}).mano(2, {S(5), S(3), S(9)});
-  cerca_prese(b.ctx);
+  Pensiero& p = b.pensa();
+  cerca_prese(p);
   struct Caso {
     int posto;
     bool uguale, somma;
   };
   for (const Caso& c :
        {Caso{0, false, false}, Caso{1, false, true}, Caso{2, true, false}, Caso{3, false, false}}) {
-    b.s.posto_scelto = c.posto;
-    EXPECT_EQ(fra_le_uguali(b.s), c.uguale) << c.posto;
-    EXPECT_EQ(fra_le_somme(b.s), c.somma) << c.posto;
+    p.posto_scelto = c.posto;
+    EXPECT_EQ(fra_le_uguali(p), c.uguale) << c.posto;
+    EXPECT_EQ(fra_le_somme(p), c.somma) << c.posto;
   }
 }
 
@@ -178,14 +178,16 @@ TEST(RischioScopa, EqualCaptureJudgesOptionOneOnly) {
     Banco b(2, 3);
     b.tavolo({D(6), C(2), B(5)});
     b.mano(2, c.mano).mano(3, c.gioca3).mano(4, c.gioca4);
-    cerca_prese(b.ctx);
-    ASSERT_GE(b.s.opzioni.num_uguali(), 1);
-    EXPECT_EQ(rischio_scopa_uguale(b.s), c.atteso);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
+    ASSERT_GE(p.opzioni.num_uguali(), 1);
+    EXPECT_EQ(rischio_scopa_uguale(p), c.atteso);
   }
   Banco vuoto(2, 1);
   vuoto.tavolo({D(6)}).mano(2, {C(5)});
-  cerca_prese(vuoto.ctx);
-  EXPECT_EQ(rischio_scopa_uguale(vuoto.s), SICURO);
+  Pensiero& p = vuoto.pensa();
+  cerca_prese(p);
+  EXPECT_EQ(rischio_scopa_uguale(p), SICURO);
 }
 
 TEST(RischioScopa, SumCapturesInListOrder) {
@@ -226,9 +228,10 @@ TEST(RischioScopa, SumCapturesInListOrder) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
     b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, c.gioca3);
-    cerca_prese(b.ctx);
-    ASSERT_GE(b.s.opzioni.num_somme(), 1);
-    EXPECT_EQ(rischio_scopa_somme(b.s), c.atteso);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
+    ASSERT_GE(p.opzioni.num_somme(), 1);
+    EXPECT_EQ(rischio_scopa_somme(p), c.atteso);
   }
 }
 
@@ -251,13 +254,14 @@ TEST(RischioScopa, RestOfTenIsRiskyElevenIsSafe) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
     b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, {C(1), C(2), C(4)});
-    cerca_prese(b.ctx);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
     if (c.somma) {
-      ASSERT_EQ(b.s.opzioni.num_somme(), 1);
-      EXPECT_EQ(rischio_scopa_somme(b.s), c.atteso);
+      ASSERT_EQ(p.opzioni.num_somme(), 1);
+      EXPECT_EQ(rischio_scopa_somme(p), c.atteso);
     } else {
-      ASSERT_EQ(b.s.opzioni.num_uguali(), 1);
-      EXPECT_EQ(rischio_scopa_uguale(b.s), c.atteso);
+      ASSERT_EQ(p.opzioni.num_uguali(), 1);
+      EXPECT_EQ(rischio_scopa_uguale(p), c.atteso);
     }
   }
 }
@@ -293,14 +297,15 @@ TEST(CartaSuVuoto, LaysTheBestCoveredRankThatCannotCapture) {
     SCOPED_TRACE(c.nome);
     Banco b(2, 3);
     b.riga_centrale(c.tavolo).mano(2, c.mano).mano(3, c.gioca3);
-    cerca_prese(b.ctx);
-    b.s.num_da_prendere = 7;
-    carta_su_vuoto(b.s);
-    EXPECT_EQ(b.s.posto_scelto, c.posto);
-    EXPECT_EQ(b.s.num_da_prendere, 0);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
+    p.num_da_prendere = 7;
+    carta_su_vuoto(p);
+    EXPECT_EQ(p.posto_scelto, c.posto);
+    EXPECT_EQ(p.num_da_prendere, 0);
     if (c.posto > 0) {
-      EXPECT_EQ(b.s.carta_giocata, c.mano[c.posto - 1]);
-      EXPECT_EQ(b.s.valore_giocata, valore(c.mano[c.posto - 1]));
+      EXPECT_EQ(p.carta_giocata, c.mano[c.posto - 1]);
+      EXPECT_EQ(p.valore_giocata, valore(c.mano[c.posto - 1]));
     }
   }
 }

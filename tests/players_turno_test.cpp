@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A computer player's whole turn: the situation, the choice, the characters,
-// the random card, what is shown, and fairness towards the unseen cards.
+// the random card, the steps it leaves for the table, what the table shows of
+// the card played, and fairness towards the unseen cards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/applica.h"
+#include "model/colori.h"
 #include "platform/immagini.h"
-#include "players/dorsi.h"
 #include "players/regole_presa.h"
 #include "players/turno_computer.h"
-#include "table/colori.h"
-#include "table/disegno.h"
-#include "table/durate.h"
+#include "table/dorsi.h"
 #include "table/layout.h"
 #include "tests/tavolo_prova.h"
 
@@ -56,41 +56,71 @@ TEST(DecisionePrima, Situations) {
     SCOPED_TRACE(c.nome);
     Banco b(2, static_cast<int>(c.mano.size()));
     carica(b, c.tavolo, c.mano);
-    cerca_prese(b.ctx);
-    b.s.decisione = 0;
-    decisione_prima(b.s);
-    EXPECT_EQ(b.s.decisione, c.decisione);
+    Pensiero& p = b.pensa();
+    cerca_prese(p);
+    decisione_prima(p);
+    EXPECT_EQ(p.decisione, c.decisione);
   }
 }
 
-// What a turn left: the card, its slot, what it took, and how many random
-// numbers it drew.
-struct Mossa {
+int decisione(Banco& b) {
+  Pensiero& p = b.pensa();
+  cerca_prese(p);
+  decisione_prima(p);
+  return p.decisione;
+}
+
+// What a turn decided: the card, its slot, what it takes, how many random
+// numbers it drew, and the steps it shows: its capture marked, card by card,
+// and the pauses.
+struct Giocata {
   int posto, carta;
   std::vector<int> prese;
   std::size_t estrazioni = 0;
-  bool operator==(const Mossa&) const = default;
+  int pause = 0;
+  bool operator==(const Giocata&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& o, const Mossa& m) {
-  o << "slot " << m.posto << " card " << m.carta << " takes {";
-  for (int id : m.prese) o << ' ' << id;
-  return o << " } draws " << m.estrazioni;
+std::ostream& operator<<(std::ostream& o, const Giocata& g) {
+  o << "slot " << g.posto << " card " << g.carta << " takes {";
+  for (int id : g.prese) o << ' ' << id;
+  return o << " } draws " << g.estrazioni << " pauses " << g.pause;
 }
 
-Mossa gioca(Banco& b) {
-  gioco2(b.ctx);
-  const Stato& s = b.s;
-  EXPECT_EQ(s.mani(s.posto_scelto, s.turno), s.carta_giocata + GIOCATA);
-  EXPECT_EQ(s.valore_giocata, valore(s.carta_giocata));
-  return {s.posto_scelto, s.carta_giocata, b.prese(), b.casuale.usati()};
+// The turn of seat turno as the state stands, which it leaves as it was: a
+// player decides and shows nothing.
+Giocata gioca(Banco& b) {
+  const Stato prima = b.s;
+  const long pompe = b.ph.ciclo.pompe();
+  Opzioni opzioni;
+  const Scelta scelta = gioco2(vista_di(b.s, b.s.turno), b.casuale, opzioni);
+  const Mossa& m = scelta.mossa;
+  EXPECT_EQ(m.seggio, b.s.turno);
+  EXPECT_EQ(b.s.mani(m.posto, m.seggio), m.carta);
+  EXPECT_EQ(m.colonna, 0);
+  Giocata g{m.posto, m.carta, {m.prese.begin(), m.prese.end()}, b.casuale.usati(), 0};
+  std::vector<int> segnate;
+  for (const Passo& p : scelta.passi) {
+    if (p.tipo == Passo::Tipo::pausa) {
+      EXPECT_EQ(p.unita, 1);
+      ++g.pause;
+    } else {
+      segnate.push_back(p.carta);
+    }
+  }
+  EXPECT_EQ(segnate, g.prese);
+  EXPECT_EQ(b.s.mani, prima.mani);
+  EXPECT_EQ(b.s.tavolo, prima.tavolo);
+  EXPECT_TRUE(b.superficie.pitture.empty() && b.superficie.contorni.empty());
+  EXPECT_EQ(b.ph.ciclo.pompe(), pompe);
+  return g;
 }
 
 TEST(Gioco2, SameForEveryone) {
   struct Caso {
     const char* nome;
     std::vector<int> tavolo, mano;
-    Mossa attesa;
+    Giocata attesa;
   };
   const std::vector<Caso> casi = {
       {"one card taken by equal rank whatever the risk", {D(5)}, {B(2), C(5)}, {2, C(5), {D(5)}}},
@@ -130,8 +160,6 @@ TEST(Gioco2, SameForEveryone) {
       b.nome(nome);
       carica(b, c.tavolo, c.mano);
       EXPECT_EQ(gioca(b), c.attesa);
-      EXPECT_EQ(b.s.num_da_prendere, static_cast<int>(c.attesa.prese.size()));
-      for (int id : c.attesa.prese) EXPECT_TRUE(selezionata(b.ctx, id)) << id;
     }
   }
 }
@@ -143,17 +171,17 @@ TEST(Gioco2, BothKindsRiskyByCharacter) {
   struct Caso {
     const char* nome;
     std::vector<double> estrazioni;
-    Mossa attesa;
-    int pause;
+    Giocata attesa;
   };
   const std::vector<Caso> casi = {
-      {"Maria", {}, {3, S(6), {B(6)}}, 1},
-      {"Carlo", {}, {2, C(5), {D(2), C(3)}}, 1},  // sum option 1 after ordering
-      {"Giulia", {}, {2, C(5), {D(2), C(3)}}, 1},
-      {"Matteo", {0.6}, {3, S(6), {B(6)}, 1}, 1},
+      {"Maria", {}, {3, S(6), {B(6)}}},
+      {"Carlo", {}, {2, C(5), {D(2), C(3)}}},  // sum option 1 after ordering
+      {"Giulia", {}, {2, C(5), {D(2), C(3)}}},
+      {"Matteo", {0.6}, {3, S(6), {B(6)}, 1}},
       // The 8 is drawn; sum option 1 is the 5's, so the 5 is played.
-      {"Matteo", {0.1}, {2, C(5), {D(2), C(3)}, 1}, 1},
-      {"Matteo", {0.9}, {4, D(1), {}, 1}, 2},
+      {"Matteo", {0.1}, {2, C(5), {D(2), C(3)}, 1}},
+      // The ace takes nothing: a pause before it is laid.
+      {"Matteo", {0.9}, {4, D(1), {}, 1, 1}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -161,11 +189,7 @@ TEST(Gioco2, BothKindsRiskyByCharacter) {
     b.nome(c.nome).estrazioni(c.estrazioni);
     carica(b, {D(2), C(3), B(6)}, {B(8), C(5), S(6), D(1)});
     EXPECT_EQ(gioca(b), c.attesa);
-    EXPECT_EQ(b.s.decisione, UGUALI_E_SOMME);
-    EXPECT_EQ(b.ph.ciclo.adesso_ms(), c.pause * durate::millisecondi(1, b.s.velocita));
-    if (c.attesa.prese.empty()) {
-      EXPECT_EQ(b.s.somma_scelta, 0);
-    }
+    EXPECT_EQ(decisione(b), UGUALI_E_SOMME);
   }
 }
 
@@ -174,7 +198,7 @@ TEST(Gioco2, NothingToTakeByCharacter) {
   struct Caso {
     const char* nome;
     std::vector<double> estrazioni;
-    Mossa attesa;
+    Giocata attesa;
   };
   const double quasi_uno = std::nextafter(1.0, 0.0);
   const std::vector<Caso> casi = {
@@ -189,11 +213,7 @@ TEST(Gioco2, NothingToTakeByCharacter) {
     b.nome(c.nome).estrazioni(c.estrazioni);
     carica(b, {D(8), C(9)}, {G(S(2)), B(3), C(4), D(6)});
     EXPECT_EQ(gioca(b), c.attesa);
-    EXPECT_EQ(b.s.decisione, NIENTE);
-    EXPECT_EQ(b.s.num_da_prendere, 0);
-    // One pump per draw, and the one pause at the end.
-    EXPECT_EQ(b.ph.ciclo.adesso_ms(), durate::millisecondi(1, b.s.velocita));
-    EXPECT_EQ(b.ph.ciclo.pompe(), static_cast<long>(c.estrazioni.size()) + 1);
+    EXPECT_EQ(decisione(b), NIENTE);
   }
 }
 
@@ -207,7 +227,7 @@ TEST(Gioco2, CardsInAGrownRowCountLikeTheOthers) {
   b.tavolo({{1, 1, D(5)}, {1, 4, C(2)}, {2, 4, B(1)}}).mano(2, {S(3)});
   ASSERT_EQ(b.s.posti_vuoti, POSTI - 3);
   EXPECT_EQ(gioca(b).prese, (std::vector<int>{C(2), B(1)}));
-  EXPECT_EQ(b.s.decisione, SOLO_SOMME);
+  EXPECT_EQ(decisione(b), SOLO_SOMME);
 }
 
 TEST(Gioco2, EmptyTableLaysTheBestCoveredCardForAll) {
@@ -216,17 +236,19 @@ TEST(Gioco2, EmptyTableLaysTheBestCoveredCardForAll) {
     Banco b(2, 3);
     b.nome(nome).mano(3, {G(D(7)), G(B(7)), C(1)});
     carica(b, {}, {B(3), C(7), S(10)});
-    EXPECT_EQ(gioca(b), (Mossa{2, C(7), {}, 0}));
+    EXPECT_EQ(gioca(b), (Giocata{2, C(7), {}, 0}));
   }
 }
 
+// The card played, as the table shows it: sound, the card beside the grid,
+// the backs again with a gap where it was.
 TEST(Gioco2, ShowsTheCardAndRedrawsTheBacks) {
   for (int seggio : {2, 3, 4}) {
     SCOPED_TRACE(seggio);
     Banco b(seggio, 3);
     carica(b, {D(3), C(4)}, {S(7), G(B(2)), C(1)});
-    gioco2(b.ctx);
-    ASSERT_EQ(b.s.carta_giocata, S(7));
+    gioca_carta(b.s, seggio, 1, b.ctx.eventi);
+    EXPECT_EQ(b.s.mani(1, seggio), G(S(7)));
     const Rettangolo r = layout::carta_giocata(b.s);
     EXPECT_DOUBLE_EQ(b.s.carta[S(7)].left, r.left);
     EXPECT_DOUBLE_EQ(b.s.carta[S(7)].top, r.top);
@@ -244,14 +266,14 @@ TEST(Gioco2, ShowsTheCardAndRedrawsTheBacks) {
     EXPECT_DOUBLE_EQ(p[1].x, asso.left);
     EXPECT_DOUBLE_EQ(p[1].y, asso.top);
     EXPECT_EQ(b.ph.suoni.carte, 1);
-    EXPECT_EQ(b.ph.ciclo.adesso_ms(), durate::millisecondi(1, b.s.velocita));
   }
 }
 
 TEST(Gioco2, RefusesAnEmptyHand) {
   Banco b(2, 2);
   carica(b, {D(3)}, {G(S(7)), G(C(1))});
-  EXPECT_THROW(gioco2(b.ctx), std::logic_error);
+  Opzioni opzioni;
+  EXPECT_THROW(gioco2(vista_di(b.s, 2), b.casuale, opzioni), std::logic_error);
 }
 
 TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
@@ -278,7 +300,7 @@ TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
     if (c.seggio == 3)
       cancella_dorsov(b.ctx);
     else
-      cancella_dorsoo(b.ctx);
+      cancella_dorsoo(b.ctx, c.seggio);
     const auto& r = b.superficie.riempimenti;
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].c, colori::panno);
@@ -326,11 +348,12 @@ TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
 
 // The players are fair: dealing the other seats' unplayed slots again, from
 // those cards and the ones out of sight in the piles, keeping every played
-// slot and the table, never changes a decision.
+// slot and the table, leaves the seat's view as it was, and so never changes
+// a decision.
 TEST(Gioco2, DecisionsIgnoreTheCardsNobodyHasSeen) {
   std::mt19937_64 gen(2024);
   std::array<int, 7> situazioni{};
-  int a_caso = 0;
+  int a_caso = 0, rimescolate = 0;
   for (int prova = 0; prova < 3000; ++prova) {
     Banco a;
     stato_a_caso(a, gen);
@@ -360,18 +383,21 @@ TEST(Gioco2, DecisionsIgnoreTheCardsNobodyHasSeen) {
     std::shuffle(carte.begin(), carte.end(), gen);
     for (std::size_t i = 0; i < posti.size(); ++i) *posti[i] = static_cast<std::uint8_t>(carte[i]);
 
+    rimescolate += !(a.s.mani == b.s.mani);
+    ASSERT_EQ(vista_di(a.s, a.s.turno), vista_di(b.s, b.s.turno)) << "state " << prova;
     a.estrazioni(numeri);
     b.estrazioni(numeri);
-    const Mossa ma = gioca(a);
-    const Mossa mb = gioca(b);
-    ASSERT_EQ(ma, mb) << "state " << prova;
-    ASSERT_EQ(a.s.decisione, b.s.decisione) << "state " << prova;
-    ++situazioni[a.s.decisione];
-    a_caso += ma.estrazioni > 0;
+    const Giocata ga = gioca(a);
+    const Giocata gb = gioca(b);
+    ASSERT_EQ(ga, gb) << "state " << prova;
+    ASSERT_EQ(decisione(a), decisione(b)) << "state " << prova;
+    ++situazioni[decisione(a)];
+    a_caso += ga.estrazioni > 0;
   }
   // Every situation and the random card came up.
   for (int d = 1; d <= 6; ++d) EXPECT_GT(situazioni[d], 10) << "situation " << d;
   EXPECT_GT(a_caso, 100);
+  EXPECT_GT(rimescolate, 2500);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "game/simulazione.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/disegno.h"
 #include "table/layout.h"
 #include "table/pressione.h"
@@ -30,11 +31,11 @@ class Pressioni {
     const Stato& s = ctx_.s;
     std::uniform_real_distribution<double> u(0, 1);
     double x = u(gen_) * 1024, y = u(gen_) * 768;
-    if (u(gen_) < 0.5 && s.fase == "gioco1") {
+    if (u(gen_) < 0.5 && s.fase == Fase::gioco1) {
       const Rettangolo r = layout::striscia_mano(s);
       x = r.left + u(gen_) * r.width;
       y = r.top + u(gen_) * r.height;
-    } else if (u(gen_) < 0.5 && s.fase == "verifica") {
+    } else if (u(gen_) < 0.5 && s.fase == Fase::verifica) {
       std::vector<int> carte;
       for (int rr = 1; rr <= s.tavolo.righe(); ++rr)
         for (int c = 1; c <= COLONNE; ++c)
@@ -61,16 +62,17 @@ class Pressioni {
   void premi_in(double x, double y) {
     const Stato& s = ctx_.s;
     const std::set<int> segni_prima = segni();
-    const std::string fase = s.fase;
-    const int turno = s.turno, blocco = s.blocco_scelta, carta = s.carta_giocata;
+    const Fase fase = s.fase;
+    const int turno = s.turno, carta = s.carta_giocata;
+    const bool blocco = s.blocco_scelta;
     Form_MouseDown(ctx_, x, y);
     ++premute;
-    const bool umano_libero = turno == 1 && blocco == 0;
+    const bool umano_libero = turno == 1 && !blocco;
     if (segni() != segni_prima) {
-      EXPECT_TRUE(umano_libero && fase == "verifica") << fase;
+      EXPECT_TRUE(umano_libero && fase == Fase::verifica) << static_cast<int>(fase);
     }
     if (s.carta_giocata != carta) {
-      EXPECT_TRUE(umano_libero && fase == "gioco1") << fase;
+      EXPECT_TRUE(umano_libero && fase == Fase::gioco1) << static_cast<int>(fase);
     }
   }
 
@@ -90,8 +92,10 @@ TEST(PressioniACaso, NeverOutOfTurnNeverAMarkOutOfPhaseNeverACardInTwoPlaces) {
       imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme + 100);
       Simulazione sim(std::move(imp));
       Contesto& ctx = sim.contesto();
-      GiocatoreUmano umano;
+      GiocatoreUmano umano(ctx);
       ctx.giocatori[1] = &umano;
+      // The table shows the moves, with the pauses that serve presses meanwhile.
+      AscoltatoriTavolo tavolo(ctx);
       prova::Sorvegliante sorvegliante;
       sorvegliante.sorveglia(ctx);
       Pressioni pressioni(ctx, seme);
@@ -101,9 +105,12 @@ TEST(PressioniACaso, NeverOutOfTurnNeverAMarkOutOfPhaseNeverACardInTwoPlaces) {
       ciclo.ad_ogni_pompa = [&pressioni] {
         for (int i = 0; i < 4; ++i) pressioni.premi();
       };
+      // A bound on the presses: a turn that never accepts a capture ends the
+      // test with its waits run dry, not in a loop without end.
+      constexpr long MAX_PRESSIONI = 200000;
       std::function<void()> evento = [&] {
         pressioni.premi();
-        ciclo.eventi.push_back(evento);
+        if (pressioni.premute < MAX_PRESSIONI) ciclo.eventi.push_back(evento);
       };
       ciclo.eventi.push_back(evento);
       const PuntiMano punti = sim.gioca_mano();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/mano.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "scoring/colori_punteggio.h"
+#include "model/colori.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
 #include "scoring/risultato.h"
@@ -101,7 +101,7 @@ TEST(Risultato, TwentyCardsAndFiveCoinsEachScoreNobody) {
   ASSERT_EQ(s.num_prese, 20);
   ASSERT_EQ(s.num_denari, 5);
   FoglioRegistro f;
-  risultato(s, f);
+  scrivi_risultato(risultato(s), f);
   ASSERT_EQ(f.righe.size(), 1u);
   // Team 1 holds the settebello, the 7 of cups and the 5 of batons: 57
   // against team 2's 7 of batons and of swords and the 5 of coins: 57.
@@ -122,7 +122,7 @@ TEST(Risultato, TeamOneCapturingNothingOrEverything) {
     Stato s = fine_mano({});
     s.scope_coppia[2] = 2;
     FoglioRegistro f;
-    risultato(s, f);
+    scrivi_risultato(risultato(s), f);
     EXPECT_EQ(f.righe[0].coppia1, (Celle{" 0", " 0", "NO", "NO", " 0"}));
     EXPECT_EQ(f.righe[0].coppia2, (Celle{" 40", " 10", "SI", "SI", " 2"}));
     EXPECT_EQ(s.punti_coppia1, 0);
@@ -135,7 +135,7 @@ TEST(Risultato, TeamOneCapturingNothingOrEverything) {
     Stato s = fine_mano(da_a(1, 40));
     s.scope_coppia[0] = 1;
     FoglioRegistro f;
-    risultato(s, f);
+    scrivi_risultato(risultato(s), f);
     EXPECT_EQ(f.righe[0].coppia1, (Celle{" 40", " 10", "SI", "SI", " 1"}));
     EXPECT_EQ(f.righe[0].coppia2, (Celle{" 0", " 0", "NO", "NO", " 0"}));
     EXPECT_EQ(s.punti_coppia1, 5);
@@ -152,7 +152,7 @@ TEST(Risultato, SixtyThreeLosesToSeventyFive) {
     if (id % 10 != 6) coppia1.push_back(id);
   Stato s = fine_mano(coppia1);
   FoglioRegistro f;
-  risultato(s, f);
+  scrivi_risultato(risultato(s), f);
   EXPECT_EQ(f.righe[0].coppia1[2], "NO");
   EXPECT_EQ(f.righe[0].coppia2[2], "SI");
   EXPECT_EQ(f.carte_settanta, (std::array<int, 9>{-1, 7, 17, 27, 0, 6, 16, 26, 37}));
@@ -185,7 +185,7 @@ TEST(Risultato, ContinuaOnlyWhileTheMatchIsUndecided) {
     s.punti_vittoria = c.vittoria;
     FoglioRegistro f;
     f.continua = !c.continua;
-    risultato(s, f);
+    scrivi_risultato(risultato(s), f);
     const std::string caso = std::to_string(s.punti_coppia1) + "-" +
                              std::to_string(s.punti_coppia2) + " to " + std::to_string(c.vittoria);
     EXPECT_EQ(s.punti_coppia1, c.prima1 + c.mano1) << caso;
@@ -209,6 +209,9 @@ class MostraPunteggio : public ::testing::Test {
   PiattaformaHeadless piattaforma;
   Contesto ctx;
   FoglioRegistro foglio;
+  // The sheet writes the hand as it hears it told.
+  FoglioInAscolto in_ascolto{foglio};
+  Iscrizione iscrizione{ctx.eventi, in_ascolto};
 };
 
 TEST_F(MostraPunteggio, ContinuaHidesTheSheetAndGoesOnWithTheMatch) {

@@ -13,12 +13,12 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "game/seggi.h"
 #include "game/seggio_copione.h"
-#include "model/contesto.h"
-#include "players/combinazioni.h"
-#include "players/turno_computer.h"
+#include "platform/contesto.h"
 #include "presa_legale.h"
 #include "registro_disegno.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/fuoco_tastiera.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
@@ -53,9 +53,9 @@ void premi_da_utente(Contesto& ctx, CicloVirtuale& ciclo) {
   auto premi = [&ctx, &ciclo](layout::Punto p) {
     ciclo.eventi.push_back([&ctx, p] { Form_MouseDown(ctx, p.x, p.y); });
   };
-  if (s.fase == "gioco1") {
+  if (s.fase == Fase::gioco1) {
     int slot = 1;
-    while (s.mani(slot, 1) > GIOCATA) ++slot;
+    while (slot < s.carte_in_mano && s.mani(slot, 1) > GIOCATA) ++slot;
     premi(FuocoTastiera::punto_mano(s, slot));
     return;
   }
@@ -82,12 +82,10 @@ std::string registra(const Corsa& corsa, bool utente = false) {
   FinestraRegistrata finestra(r);
   CasualeSeme estrazioni(corsa.seme), casuale_mazzo(corsa.seme ^ 0x5DEECE66Dull);
   Contesto ctx(Piattaforma{superficie, ciclo, suoni, finestra, estrazioni, casuale_mazzo});
-  Trova_Combinazioni();
-  SeggioCopione copione;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, utente ? static_cast<Giocatore*>(&umano) : &copione, &computer[0],
-                   &computer[1], &computer[2]};
+  SeggioCopione copione(ctx);
+  GiocatoreUmano umano(ctx);
+  Seggi seggi(ctx, utente ? static_cast<Giocatore&>(umano) : copione);
+  AscoltatoriTavolo tavolo(ctx);
   ciclo.da_fare = [&ctx, &ciclo] { premi_da_utente(ctx, ciclo); };
 
   Stato& s = ctx.s;
@@ -103,7 +101,7 @@ std::string registra(const Corsa& corsa, bool utente = false) {
   for (int mano = 1; mano <= corsa.mani; ++mano) {
     r.riga("mano %d", mano);
     s.tavolo.svuota();
-    for (Elemento& e : s.carta) e.tag.clear();
+    for (Elemento& e : s.carta) e.segnata = false;
     s.cartaio = corsa.cartaio;
     s.turno = seggio_dopo(s.cartaio);
     if (s.tipo_gioco == 2) mescola_mazzo(ctx);

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
 #include "platform/immagini.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/layout.h"
 #include "table/pressione.h"
+#include "table/suono_carta.h"
 
 namespace cartavolo {
 namespace {
@@ -97,6 +98,8 @@ struct Sorteggio {
   CasualeLista mazzo;
   Contesto ctx;
   Stato& s;
+  SuonoCarta suono{ph.suoni};
+  Iscrizione ascolto{ctx.eventi, suono};
 };
 
 struct CasoSeggi {
@@ -211,7 +214,7 @@ TEST_P(Mazzo, HigherCardDealsAndTheDealerIsDrawnWithinTheTeam) {
   EXPECT_EQ(t.mazzo.usati(), u.size());
   EXPECT_EQ(t.s.cartaio, c.cartaio);
   EXPECT_EQ(t.s.turno, c.turno);
-  EXPECT_EQ(t.s.fase, "");
+  EXPECT_EQ(t.s.fase, Fase::nessuna);
   EXPECT_EQ(t.ph.finestra.beep_suonati, c.beep);
   EXPECT_EQ(t.ph.suoni.carte, c.pressioni);
   EXPECT_TRUE(t.ph.finestra.visibile(Controllo::testo));

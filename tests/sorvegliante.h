@@ -16,25 +16,28 @@
 #include <string>
 #include <vector>
 
-#include "model/contesto.h"
+#include <optional>
+
+#include "platform/contesto.h"
 #include "scoring/punti.h"
 #include "scoring/settanta.h"
 #include "table/disegno.h"
 
 namespace cartavolo::prova {
 
-class Sorvegliante : public OsservatoreMano {
+class Sorvegliante : public Ascoltatore {
  public:
   static constexpr long MAX_GUASTI_RIPORTATI = 10;
 
   // Stands between the hand loop and the seats' inputs as they are now, and
-  // follows the moves. Call after the seats are set and before the game runs.
+  // listens to the moves. Call after the seats are set and before the game runs.
   void sorveglia(Contesto& ctx) {
     for (int seggio = 1; seggio <= 4; ++seggio) {
-      seggi_[seggio] = std::make_unique<Seggio>(*this, ctx.giocatori[seggio], seggio);
+      seggi_[seggio] = std::make_unique<Seggio>(*this, ctx, ctx.giocatori[seggio], seggio);
       ctx.giocatori[seggio] = seggi_[seggio].get();
     }
-    ctx.osservatore = this;
+    s_ = &ctx.s;
+    iscrizione_.emplace(ctx.eventi, *this);
   }
 
   // Put before every failure, to find the run again (a seed, a hand).
@@ -44,20 +47,22 @@ class Sorvegliante : public OsservatoreMano {
   long finite = 0;   // hands checked at their end
   long guasti = 0;   // failures reported
 
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
-    const Stato& s = ctx.s;
+  void su(const FineGiocata& f) override {
+    const Stato& s = *s_;
+    const Mossa& e = f.mossa;
     ++giocate;
     ++giocate_mano_;
     verifica(e.seggio == seggio_ && e.carta == carta_,
              "the move carried out is not the one chosen");
     verifica(s.giocate == giocate_mano_, "giocate does not count the plays");
+    verifica(s.mani(e.posto, e.seggio) == e.carta + GIOCATA, "the slot is not marked played");
     std::vector<int> atteso = tavolo_prima_;
-    if (e.num_prese > 0) {
+    if (e.presa()) {
       auto& presi = presi_[coppia(e.seggio)];
       presi.set(static_cast<std::size_t>(e.carta));
-      for (int i = 1; i <= e.num_prese; ++i) {
-        presi.set(static_cast<std::size_t>(e.prese[i]));
-        std::erase(atteso, e.prese[i]);
+      for (int id : e.prese) {
+        presi.set(static_cast<std::size_t>(id));
+        std::erase(atteso, id);
       }
     } else {
       atteso.push_back(e.carta);
@@ -66,21 +71,24 @@ class Sorvegliante : public OsservatoreMano {
     verifica(ordinati(atteso) == ordinati(sul_tavolo(s)),
              "the table is not the one before the play with the play made");
     const bool scopa = sul_tavolo(s).empty() && s.giocate != s.giocate_per_mano();
-    verifica(e.scopa == scopa, "a sweep counted or missed");
-    scope_[coppia(e.seggio)] += e.scopa;
+    verifica(f.scopa == scopa, "a sweep counted or missed");
+    scope_[coppia(e.seggio)] += f.scopa;
+    tavolo_dopo_ = sul_tavolo(s);
     controlla_conti(s);
     controlla_carte(s, true);
   }
 
-  void raccolta_finale(const Contesto& ctx, const EsitoMossa& e) override {
-    const Stato& s = ctx.s;
-    const std::vector<int> resto = sul_tavolo(s);  // the collection leaves the grid as it was
-    verifica(!e.scopa, "the end-of-hand collection counted a sweep");
-    std::vector<int> prese(e.prese.begin() + 1, e.prese.begin() + 1 + e.num_prese);
+  void su(const RaccoltaFinale& e) override {
+    const Stato& s = *s_;
+    const std::vector<int> resto = tavolo_dopo_;  // what the last play left
+    std::vector<int> prese(e.carte.begin(), e.carte.end());
     verifica(ordinati(prese) == ordinati(resto),
              "the collection took other cards than the table's");
     verifica(resto.empty() || e.seggio == s.ultimo_presa,
              "the rest went to another than the last capturer");
+    verifica(sul_tavolo(s).empty(), "the collection left cards on the table");
+    verifica(s.scope_coppia[elemento_coppia(e.seggio)] == scope_[coppia(e.seggio)],
+             "the end-of-hand collection counted a sweep");
     for (int id : resto) presi_[coppia(e.seggio)].set(static_cast<std::size_t>(id));
     controlla_carte(s, false);
   }
@@ -129,16 +137,18 @@ class Sorvegliante : public OsservatoreMano {
  private:
   class Seggio : public Giocatore {
    public:
-    Seggio(Sorvegliante& v, Giocatore* dentro, int seggio)
-        : v_(v), dentro_(dentro), seggio_(seggio) {}
-    void gioca(Contesto& ctx) override {
-      v_.prima(ctx.s, seggio_);
-      dentro_->gioca(ctx);
-      v_.dopo(ctx, seggio_);
+    Seggio(Sorvegliante& v, const Contesto& ctx, Giocatore* dentro, int seggio)
+        : v_(v), ctx_(ctx), dentro_(dentro), seggio_(seggio) {}
+    Scelta gioca(const Vista& vista) override {
+      v_.prima(ctx_.s, seggio_);
+      const Scelta scelta = dentro_->gioca(vista);
+      v_.dopo(ctx_, seggio_, scelta);
+      return scelta;
     }
 
    private:
     Sorvegliante& v_;
+    const Contesto& ctx_;
     Giocatore* dentro_;
     int seggio_;
   };
@@ -179,32 +189,33 @@ class Sorvegliante : public OsservatoreMano {
     tavolo_prima_ = sul_tavolo(s);
   }
 
-  void dopo(const Contesto& ctx, int seggio) {
+  // The seat's decision against the state it decided on. The human's seat
+  // plays its card as it picks it; a computer seat changes nothing.
+  void dopo(const Contesto& ctx, int seggio, const Scelta& scelta) {
     const Stato& s = ctx.s;
-    carta_ = s.carta_giocata;
-    const int posto = s.posto_scelto;
+    const Mossa& m = scelta.mossa;
+    carta_ = m.carta;
+    const int posto = m.posto;
+    verifica(m.seggio == seggio, "the move names another seat");
     if (posto < 1 || posto > s.carte_in_mano || carta_ < 1 || carta_ > NUM_CARTE) {
       verifica(false, "no card or slot chosen");
       return;
     }
     verifica(mani_prima_(posto, seggio) == carta_, "the card was not unplayed at its slot");
-    verifica(s.mani(posto, seggio) == carta_ + GIOCATA, "the slot is not marked played");
     Mani atteso = mani_prima_;
-    atteso(posto, seggio) = s.mani(posto, seggio);
-    bool uguali = true;
-    for (int q = 1; q <= 4; ++q)
-      for (int slot = 1; slot <= 10; ++slot) uguali &= atteso(slot, q) == s.mani(slot, q);
-    verifica(uguali, "another slot changed");
+    if (seggio == 1) atteso(posto, seggio) = static_cast<std::uint8_t>(carta_ + GIOCATA);
+    verifica(atteso == s.mani, seggio == 1 ? "another slot changed" : "deciding changed a hand");
     verifica(ordinati(sul_tavolo(s)) == ordinati(tavolo_prima_),
              "the table changed before the move");
-    controlla_presa(ctx, seggio);
+    controlla_presa(ctx, scelta);
   }
 
-  // The move list against the capture rules: one card of the played rank when
-  // the table has one, else two or more whose ranks add up to it; marked cards
-  // are exactly the move list's. Seat 1 may not lay a card that can take.
-  void controlla_presa(const Contesto& ctx, int seggio) {
-    const Stato& s = ctx.s;
+  // The move against the capture rules: one card of the played rank when the
+  // table has one, else two or more whose ranks add up to it. The cards the
+  // human marked, or those a computer's steps mark, are exactly the move's.
+  // Seat 1 may not lay a card that can take.
+  void controlla_presa(const Contesto& ctx, const Scelta& scelta) {
+    const int seggio = scelta.mossa.seggio;
     const int rango = valore(carta_);
     bool uguale = false;
     std::vector<int> minori;
@@ -212,12 +223,17 @@ class Sorvegliante : public OsservatoreMano {
       uguale |= valore(id) == rango;
       if (valore(id) < rango) minori.push_back(id);
     }
-    const int n = s.num_da_prendere;
-    std::vector<int> mossa(s.carte_mossa.begin() + 1, s.carte_mossa.begin() + 1 + std::max(n, 0));
+    const std::vector<int> mossa(scelta.mossa.prese.begin(), scelta.mossa.prese.end());
+    const int n = static_cast<int>(mossa.size());
     std::vector<int> segnate;
-    for (int id : tavolo_prima_)
-      if (selezionata(ctx, id)) segnate.push_back(id);
-    verifica(ordinati(segnate) == ordinati(mossa), "the marks are not the move list");
+    if (seggio == 1) {
+      for (int id : tavolo_prima_)
+        if (selezionata(ctx, id)) segnate.push_back(id);
+    } else {
+      for (const Passo& p : scelta.passi)
+        if (p.tipo == Passo::Tipo::segna) segnate.push_back(p.carta);
+    }
+    verifica(ordinati(segnate) == ordinati(mossa), "the marks are not the move's");
     if (n > 0) {
       int somma = 0;
       for (int id : mossa) somma += id >= 1 && id <= NUM_CARTE ? valore(id) : 100;
@@ -275,6 +291,8 @@ class Sorvegliante : public OsservatoreMano {
   }
 
   std::array<std::unique_ptr<Seggio>, 5> seggi_;
+  const Stato* s_ = nullptr;
+  std::optional<Iscrizione> iscrizione_;
   std::array<std::bitset<NUM_CARTE + 1>, 3> presi_;  // teams 1 and 2
   std::array<int, 3> scope_{};
   int giocate_mano_ = 0;
@@ -282,6 +300,7 @@ class Sorvegliante : public OsservatoreMano {
   int carta_ = 0;
   Mani mani_prima_;
   std::vector<int> tavolo_prima_;
+  std::vector<int> tavolo_dopo_;
 };
 
 }  // namespace cartavolo::prova

@@ -8,7 +8,7 @@
 #include "archivio_prova.h"
 #include "model/testi.h"
 #include "storage/grafico_statistiche.h"
-#include "table/colori.h"
+#include "model/colori.h"
 
 namespace cartavolo {
 namespace {

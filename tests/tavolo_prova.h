@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table to try the players on: a Contesto on the headless platform with the
 // layout of a 1024 x 768 window, a table, hands and names given by the test,
-// scripted random numbers and a surface that records what is painted.
+// scripted random numbers, the table's sound and painter listening, and a
+// surface that records what is painted.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -14,9 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/contesto.h"
+#include "model/vista.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "players/combinazioni.h"
+#include "players/pensiero.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/disegno.h"
 #include "table/layout.h"
 
@@ -106,7 +110,6 @@ class Banco {
   explicit Banco(int turno = 2, int in_mano = 9)
       : ctx(Piattaforma{superficie, ph.ciclo, ph.suoni, ph.finestra, casuale, *ph.casuale_mazzo}),
         s(ctx.s) {
-    Trova_Combinazioni();
     s.turno = turno;
     s.carte_in_mano = in_mano;
     s.nomi = {"", "Player", "Matteo", "Maria", "Carlo"};
@@ -178,9 +181,12 @@ class Banco {
     s.posti_vuoti = std::max(0, POSTI - carte);
   }
 
-  // The move left in the state: captured ids in move-list order.
-  std::vector<int> prese() const {
-    return {s.carte_mossa.begin() + 1, s.carte_mossa.begin() + 1 + s.num_da_prendere};
+  // A computer turn's thinking, on the view of seat turno as the state stands
+  // now: the procedures of the rules and of the choice are tried on it.
+  Pensiero& pensa() {
+    vista_ = vista_di(s, s.turno);
+    pensiero_.emplace(vista_, opzioni_);
+    return *pensiero_;
   }
 
   PiattaformaHeadless ph;
@@ -188,6 +194,12 @@ class Banco {
   CasualeProva casuale;
   Contesto ctx;
   Stato& s;
+  AscoltatoriTavolo ascoltatori{ctx};
+
+ private:
+  Vista vista_;
+  Opzioni opzioni_;
+  std::optional<Pensiero> pensiero_;
 };
 
 // A plausible state in the middle of a classic hand, with seat `turno` (2..4)
@@ -238,13 +250,12 @@ inline void stato_a_caso(Banco& b, std::mt19937_64& gen) {
       b.metti(k - POSTI + 1, RIGHE + 1, visti[k]);
   }
   b.aggiorna();
-  s.carta_giocata = s.valore_giocata = s.num_da_prendere = 0;
 }
 
 // The human's turn, waiting for a card.
 inline Banco& in_attesa_di_carta(Banco& b) {
-  b.s.fase = "gioco1";
-  b.s.blocco_scelta = 0;
+  b.s.fase = Fase::gioco1;
+  b.s.blocco_scelta = false;
   return b;
 }
 

@@ -8,8 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
+#include "table/fuoco_tastiera.h"
 #include "table/pressione.h"
 #include "tavolo_prova.h"
 
@@ -56,7 +57,7 @@ TEST(PressioneMano, HalfCardColumnsFollowThePlayedSlots) {
     premi(in_attesa_di_carta(b), colonna(b.s, c.colonna));
     EXPECT_EQ(b.s.carta_giocata, c.carta);
     if (c.carta == 0) continue;
-    EXPECT_EQ(b.s.blocco_scelta, 100);
+    EXPECT_TRUE(b.s.blocco_scelta);
     EXPECT_EQ(b.ph.suoni.carte, 1);
     EXPECT_EQ(b.s.mani(b.s.posto_scelto, 1), c.carta + GIOCATA);
     // The card stands at the played-card spot.
@@ -82,22 +83,23 @@ TEST(PressioneMano, ColumnsWithoutAnUnplayedCardAreCloth) {
 
 TEST(PressioneMano, PressesAtTheWrongMomentDoNothing) {
   struct Caso {
-    const char* fase;
+    Fase fase;
     int turno;
-    int blocco;
+    bool blocco;
   };
-  for (const Caso& c : {Caso{"", 1, 0}, Caso{"gioco1", 2, 0}, Caso{"gioco1", 1, 100},
-                        Caso{"verifica", 1, 0}, Caso{"mazzo", 1, 0}}) {
-    SCOPED_TRACE(c.fase);
+  for (const Caso& c : {Caso{Fase::nessuna, 1, false}, Caso{Fase::gioco1, 2, false},
+                        Caso{Fase::gioco1, 1, true}, Caso{Fase::verifica, 1, false},
+                        Caso{Fase::mazzo, 1, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.fase));
     Banco b(c.turno);
     b.mano(1, {D(1), D(2), D(3), D(4), D(5), D(6), D(7), D(8), D(9)}).tavolo({C(4), B(6)});
     b.s.fase = c.fase;
     b.s.blocco_scelta = c.blocco;
     for (int k = 1; k <= 10; ++k) premi(b, colonna(b.s, k));
-    if (std::string(c.fase) != "verifica" || c.turno != 1) premi(b, centro_carta(b.s, C(4)));
+    if (c.fase != Fase::verifica || c.turno != 1) premi(b, centro_carta(b.s, C(4)));
     EXPECT_EQ(b.s.carta_giocata, 0);
     EXPECT_EQ(b.s.mani(1, 1), D(1));
-    if (std::string(c.fase) != "verifica") {
+    if (c.fase != Fase::verifica) {
       EXPECT_TRUE(segnate(b).empty());
     }
   }
@@ -106,7 +108,7 @@ TEST(PressioneMano, PressesAtTheWrongMomentDoNothing) {
 TEST(PressioneTavolo, EachPressTogglesTheMarkAndItsFrame) {
   Banco b(1);
   b.tavolo({C(4), B(6)});
-  b.s.fase = "verifica";
+  b.s.fase = Fase::verifica;
   premi(b, centro_carta(b.s, B(6)));
   EXPECT_EQ(segnate(b), std::set<int>{B(6)});
   ASSERT_EQ(b.superficie.contorni.size(), 1u);
@@ -133,20 +135,23 @@ TEST(PressioneTavolo, EachPressTogglesTheMarkAndItsFrame) {
   EXPECT_EQ(b.s.segni, 2);
 }
 
-// The human has picked `carta` from slot 1; the check runs on the queued presses.
-void verifica(Banco& b, int carta) {
+// The human has picked `carta` from slot 1; the check runs on the queued
+// presses and returns the move.
+Mossa verifica(Banco& b, int carta) {
   b.mano(1, {carta});
   b.s.carte_in_mano = 1;
   b.s.posto_scelto = 1;
   b.s.carta_giocata = carta;
-  b.s.valore_giocata = valore(carta);
   b.s.mani(1, 1) += GIOCATA;
-  Verifica(b.ctx);
+  const Mossa m = Verifica(b.ctx);
+  EXPECT_EQ(m.seggio, 1);
+  EXPECT_EQ(m.posto, 1);
+  EXPECT_EQ(m.carta, carta);
+  return m;
 }
 
-std::vector<int> ordinate(std::vector<int> v) {
-  std::sort(v.begin(), v.end());
-  return v;
+std::vector<int> prese(const Mossa& m) {
+  return {m.prese.begin(), m.prese.end()};
 }
 
 TEST(Verifica, AcceptsTheFirstLegalSetOfMarks) {
@@ -176,27 +181,34 @@ TEST(Verifica, AcceptsTheFirstLegalSetOfMarks) {
     for (const auto& lotto : c.lotti) {
       b.ph.ciclo.eventi.push_back([&b, lotto] {
         // Until the set is legal, the marks can always be changed.
-        EXPECT_EQ(b.s.fase, "verifica");
-        EXPECT_EQ(b.s.blocco_scelta, 0);
+        EXPECT_EQ(b.s.fase, Fase::verifica);
+        EXPECT_FALSE(b.s.blocco_scelta);
         for (int id : lotto) premi(b, centro_carta(b.s, id));
       });
     }
-    verifica(b, c.carta);
+    EXPECT_EQ(prese(verifica(b, c.carta)), c.presa);
     EXPECT_TRUE(b.ph.ciclo.eventi.empty());
-    EXPECT_EQ(b.prese(), c.presa);
     EXPECT_EQ(segnate(b), std::set<int>(c.presa.begin(), c.presa.end()));
-    EXPECT_EQ(b.s.blocco_scelta, 100);
+    EXPECT_TRUE(b.s.blocco_scelta);
   }
 }
 
-TEST(Verifica, OptionsLeftByAComputerTurnDoNotDenyACapture) {
+// A table grown past its twelve places: a capture marked in its fourth row
+// is accepted like any other, listed in reading order.
+TEST(Verifica, MarksInAGrownTablesFourthRowAreTaken) {
   Banco b(1);
-  b.tavolo({C(2), B(4)});
-  // A computer turn found an equal capture for its slot 1 and left it listed.
-  b.s.opzioni.uguali.push_back({1, S(6)});
-  premi_poi(b, {C(2), B(4)});
-  verifica(b, D(6));
-  EXPECT_EQ(ordinate(b.prese()), ordinate({C(2), B(4)}));
+  b.tavolo({D(8), C(8), B(8), S(8), D(9), C(9), B(9), S(9), D(10), C(10), B(4), S(10)});
+  b.metti(1, 4, C(3));
+  ASSERT_GT(b.s.tavolo.righe(), RIGHE);
+  // Pressed where each card shows: a grown table's rows overlap.
+  b.ph.ciclo.eventi.push_back([&b] {
+    for (int id : {C(3), B(4)}) {
+      const layout::Punto p = FuocoTastiera::punto_tavolo(b.s, id);
+      premi(b, p);
+    }
+  });
+  EXPECT_EQ(prese(verifica(b, D(7))), (std::vector<int>{B(4), C(3)}));
+  EXPECT_EQ(segnate(b), (std::set<int>{B(4), C(3)}));
 }
 
 TEST(Verifica, ACardThatTakesNothingIsLaidAndPressesWaitForTheNextTurn) {
@@ -204,9 +216,7 @@ TEST(Verifica, ACardThatTakesNothingIsLaidAndPressesWaitForTheNextTurn) {
   b.tavolo({C(9), B(8)});
   // Presses arrive during the closing pause.
   b.ph.ciclo.ad_ogni_pompa = [&b] { premi(b, centro_carta(b.s, C(9))); };
-  verifica(b, D(3));
-  EXPECT_EQ(b.s.num_da_prendere, 0);
-  EXPECT_EQ(b.s.somma_scelta, 0);
+  EXPECT_TRUE(verifica(b, D(3)).prese.empty());
   EXPECT_TRUE(segnate(b).empty());
   EXPECT_EQ(b.ph.ciclo.adesso_ms(), 650);  // the 2-unit pause at speed 20
 }
@@ -217,15 +227,13 @@ TEST(Gioco1, APressOnACardThenOnWhatItTakes) {
   b.tavolo({C(3), S(4), B(1)});
   // Presses before the human's turn are served by the wait for a card, in phase "gioco1".
   b.ph.ciclo.eventi.push_back([&b] {
-    EXPECT_EQ(b.s.fase, "gioco1");
+    EXPECT_EQ(b.s.fase, Fase::gioco1);
     premi(b, centro_carta(b.s, C(3)));  // the table: nothing yet
     premi(b, colonna(b.s, 3));          // the 7 of batons
   });
   premi_poi(b, {C(3), S(4)});
-  gioco1(b.ctx);
-  EXPECT_EQ(b.s.carta_giocata, B(7));
-  EXPECT_EQ(b.s.posto_scelto, 3);
-  EXPECT_EQ(b.prese(), (std::vector<int>{C(3), S(4)}));
+  const Mossa m = gioco1(b.ctx);
+  EXPECT_EQ(m, (Mossa{1, 3, B(7), {C(3), S(4)}, 0, 0}));
 }
 
 TEST(PressioneMazzo, ADrawNeedsThePhaseTheDeckAndADeckPosition) {
@@ -235,18 +243,16 @@ TEST(PressioneMazzo, ADrawNeedsThePhaseTheDeckAndADeckPosition) {
   const layout::Punto dentro{m.left + 5, m.top + 5};
   premi(b, dentro);  // not in phase "mazzo"
   EXPECT_EQ(b.s.carta_giocata, 0);
-  b.s.fase = "mazzo";
+  b.s.fase = Fase::mazzo;
   premi(b, {m.left, m.top + 5});  // on the edge: not strictly inside
   for (int posto : {0, NUM_CARTE + 1}) {
     b.s.posto_scelto = posto;
     premi(b, dentro);
   }
   EXPECT_EQ(b.s.carta_giocata, 0);
-  EXPECT_EQ(b.ph.suoni.carte, 0);
   b.s.posto_scelto = 3;
   premi(b, dentro);
   EXPECT_EQ(b.s.carta_giocata, 38);
-  EXPECT_EQ(b.ph.suoni.carte, 1);
 }
 
 }  // namespace

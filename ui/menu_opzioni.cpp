@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu_opzioni.h"
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/impostazioni.h"
 #include "storage/statistiche.h"

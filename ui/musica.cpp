@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "model/avvisi.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 
 namespace cartavolo {
 

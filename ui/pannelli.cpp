@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pannelli.h"
 
-#include "model/contesto.h"
 #include "model/testi.h"
+#include "platform/contesto.h"
 
 namespace cartavolo {
 
@@ -51,10 +51,6 @@ void prepara_pannelli(Contesto& ctx) {
     f.dimensiona(p.controllo, p.twips.width * per_x, p.twips.height * per_y);
     f.visibile(p.controllo, false);
   }
-}
-
-void nascondi_pannelli(Contesto& ctx) {
-  for (const Posto& p : PANNELLI) ctx.p.finestra.visibile(p.controllo, false);
 }
 
 // Help is shown where it lies in the stacking: a control over it stays above.

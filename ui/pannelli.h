@@ -11,9 +11,6 @@ struct Contesto;
 // Start-up: the texts, the design places scaled to the window, all hidden.
 void prepara_pannelli(Contesto& ctx);
 
-// Hides the rules, about and help panels: a press on the table, the draws.
-void nascondi_pannelli(Contesto& ctx);
-
 void help_Click(Contesto& ctx);        // "&Help"
 void istruzioni_Click(Contesto& ctx);  // "&Regole"
 void menu_about_Click(Contesto& ctx);  // "&Info"

@@ -9,7 +9,7 @@
 
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "table/qt/finestra_tavolo_qt.h"

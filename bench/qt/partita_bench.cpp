@@ -13,14 +13,16 @@
 #include <array>
 
 #include "game/partita.h"
+#include "game/seggi.h"
 #include "game/seggio_copione.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "players/turno_computer.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
+#include "scoring/risultato.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/qt/pannello_partner_qt.h"
 #include "table/pressione.h"
@@ -35,10 +37,12 @@ int partita(ImmaginiSvg& immagini, std::uint64_t seme) {
   SuoniMuti suoni;
   CasualeSeme casuale(seme), mazzo(seme + 1);
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, mazzo});
-  SeggioCopione copione;
-  std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, &copione, &computer[0], &computer[1], &computer[2]};
+  SeggioCopione copione(ctx);
+  Seggi seggi(ctx, copione);
+  AscoltatoriTavolo tavolo(ctx);
   FinestraPunteggio punteggio(immagini, ctx.s);
+  FoglioInAscolto foglio(punteggio);
+  Iscrizione ascolto_foglio(ctx.eventi, foglio);
   collega_pannello(finestra, ctx);
   auto* pannello = qobject_cast<PannelloPartner*>(finestra.controllo(Controllo::partner));
   StadiPartita stadi;
@@ -61,7 +65,7 @@ int partita(ImmaginiSvg& immagini, std::uint64_t seme) {
       pannello->ok()->click();
     } else if (annuncio->isVisible()) {
       qobject_cast<QPushButton*>(annuncio)->click();
-    } else if (s.fase == "mazzo") {
+    } else if (s.fase == Fase::mazzo) {
       Form_MouseDown(ctx, s.centro_x, s.centro_y);
     }
     ciclo.eventi.push_back(utente);

@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 
 #include "game/misure.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/durate.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
@@ -85,8 +85,8 @@ void BM_PressioneFinoAllaCartaGiocata(benchmark::State& stato) {
     stato.PauseTiming();
     for (int slot = 1; slot <= 9; ++slot) s.mani(slot, 1) = static_cast<std::uint8_t>(slot + 10);
     s.turno = 1;
-    s.fase = "gioco1";
-    s.blocco_scelta = 0;
+    s.fase = Fase::gioco1;
+    s.blocco_scelta = false;
     s.carta_giocata = 0;
     stato.ResumeTiming();
     QMouseEvent premuto(QEvent::MouseButtonPress, dove, panno->mapToGlobal(dove), Qt::LeftButton,

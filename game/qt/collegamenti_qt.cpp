@@ -3,7 +3,7 @@
 
 #include "game/misure.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
 #include "storage/impostazioni.h"

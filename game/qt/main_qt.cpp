@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
-#include <array>
 #include <exception>
 
-#include "game/qt/collegamenti_qt.h"
 #include "game/partita.h"
+#include "game/qt/collegamenti_qt.h"
+#include "game/qt/tavolata_qt.h"
 #include "game/stadi_partita.h"
 #include "model/avvisi.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/qt/cartella_dati.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
@@ -19,12 +19,9 @@
 #include "platform/qt/registro_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
-#include "players/turno_computer.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "storage/impostazioni.h"
 #include "table/qt/finestra_tavolo_qt.h"
-#include "table/qt/tastiera_qt.h"
-#include "table/turno_umano.h"
 #include "ui/qt/menu_musica_qt.h"
 
 using namespace cartavolo;
@@ -58,12 +55,9 @@ int main(int argc, char** argv) {
       finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   collega_finestra(finestra, ctx);
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
   FinestraPunteggio punteggio(immagini, ctx.s);
   punteggio.alla_chiusura = finestra.alla_chiusura;
-  TastieraTavolo tastiera(finestra, ctx);
+  Tavolata tavolata(ctx, finestra, punteggio);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "model/testi.h"
-#include "scoring/colori_punteggio.h"
+#include "model/colori.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
 

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "table/colori.h"
+#include "model/colori.h"
 
 namespace cartavolo {
 

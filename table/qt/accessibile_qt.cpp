@@ -211,7 +211,7 @@ QAccessible::State AccessibileCarta::state() const {
   if (tavolo_) {
     // A capture mark is a check the player sets and clears.
     st.checkable = true;
-    st.checked = panno_.stato().carta[id()].tag == "SEL";
+    st.checked = panno_.stato().carta[id()].segnata;
   }
   return st;
 }

@@ -15,9 +15,9 @@
 
 #include "model/testi.h"
 #include "platform/qt/tavolozza_qt.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
-#include "table/nome_giocatore.h"
+#include "model/nome_giocatore.h"
 #include "table/pannello_partner.h"
 
 namespace cartavolo {

@@ -18,9 +18,8 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
       finestra_(finestra),
       ctx_(ctx),
       panno_(finestra.centralWidget()),
-      pannello_(finestra.controllo(Controllo::partner)),
-      avanti_(ctx.osservatore) {
-  ctx.osservatore = this;
+      pannello_(finestra.controllo(Controllo::partner)) {
+  ctx.eventi.aggiungi(*this);
   // Clicked or tabbed to, the cloth takes the keys; it shows a card's frame,
   // not the toolkit's focus rectangle.
   panno_->setFocusPolicy(Qt::StrongFocus);
@@ -33,7 +32,7 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
 
 TastieraTavolo::~TastieraTavolo() {
   scollega_accessibilita(panno_);
-  if (ctx_.osservatore == this) ctx_.osservatore = avanti_;
+  ctx_.eventi.togli(*this);
 }
 
 bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
@@ -107,10 +106,9 @@ void TastieraTavolo::annuncia(const std::string& testo) {
   notifica(&e);
 }
 
-void TastieraTavolo::turno(const Contesto& ctx) {
-  if (avanti_) avanti_->turno(ctx);
-  annuncia(annuncio_turno(ctx.s));
-  if (ctx.s.turno != 1) return;
+void TastieraTavolo::su(const InizioTurno& e) {
+  annuncia(annuncio_turno(ctx_.s.nomi, e.seggio));
+  if (e.seggio != 1) return;
   prendi_fuoco();
   fuoco_cambiato();
   mostra_dopo();
@@ -122,21 +120,19 @@ void TastieraTavolo::mostra_dopo() {
   QTimer::singleShot(0, this, [this] { fuoco_.mostra(ctx_); });
 }
 
-void TastieraTavolo::giocata(const Contesto& ctx, const EsitoMossa& esito) {
-  if (avanti_) avanti_->giocata(ctx, esito);
+void TastieraTavolo::su(const FineGiocata& e) {
   fuoco_.cancella_cornice(ctx_);
   for (bool tavolo : {false, true})
     if (QAccessibleInterface* lista = interfaccia_lista(*this, tavolo)) {
       QAccessibleEvent e(lista, QAccessible::ObjectReorder);
       notifica(&e);
     }
-  annuncia(annuncio_giocata(ctx.s, esito));
+  annuncia(annuncio_giocata(ctx_.s.nomi, e));
 }
 
-void TastieraTavolo::raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) {
-  if (avanti_) avanti_->raccolta_finale(ctx, esito);
+void TastieraTavolo::su(const RaccoltaFinale& e) {
   fuoco_.ricomincia();
-  annuncia(annuncio_raccolta(ctx.s, esito));
+  annuncia(annuncio_raccolta(ctx_.s.nomi, e));
 }
 
 }  // namespace cartavolo

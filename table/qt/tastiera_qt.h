@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table without a mouse: keys on the cloth go to the keyboard's focus
 // (fuoco_tastiera.h), which hands them on as presses; the cloth takes the
-// keyboard when the table is in play; and what happens on the table reaches
-// screen readers through Qt's accessibility (accessibile_qt.h).
+// keyboard when the table is in play; and what happens on the table, heard
+// from the game's events, reaches screen readers through Qt's accessibility
+// (accessibile_qt.h).
 #pragma once
 
 #include <QObject>
 #include <functional>
 #include <string>
 
-#include "model/contesto.h"
+#include "model/eventi.h"
+#include "platform/contesto.h"
 #include "table/fuoco_tastiera.h"
 
 class QAccessibleEvent;
@@ -20,12 +22,11 @@ namespace cartavolo {
 
 class FinestraTavolo;
 
-class TastieraTavolo : public QObject, public OsservatoreMano {
+class TastieraTavolo : public QObject, public Ascoltatore {
   Q_OBJECT
 
  public:
-  // Lives on the window's cloth and follows the hand loop as ctx's observer;
-  // an observer already set there is told everything as before.
+  // Lives on the window's cloth and listens to ctx's events from then on.
   TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx);
   ~TastieraTavolo() override;
 
@@ -35,9 +36,9 @@ class TastieraTavolo : public QObject, public OsservatoreMano {
   // The last thing told about the table: the turn, a play, a sweep.
   const std::string& annuncio() const { return annuncio_; }
 
-  void giocata(const Contesto& ctx, const EsitoMossa& esito) override;
-  void raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) override;
-  void turno(const Contesto& ctx) override;
+  void su(const InizioTurno& e) override;
+  void su(const FineGiocata& e) override;
+  void su(const RaccoltaFinale& e) override;
 
   bool eventFilter(QObject* oggetto, QEvent* e) override;
 
@@ -56,7 +57,6 @@ class TastieraTavolo : public QObject, public OsservatoreMano {
   Contesto& ctx_;
   QWidget* panno_;
   QWidget* pannello_;
-  OsservatoreMano* avanti_;
   FuocoTastiera fuoco_;
   std::string annuncio_;
 };

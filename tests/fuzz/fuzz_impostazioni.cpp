@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "storage/impostazioni.h"
-#include "table/nome_giocatore.h"
+#include "model/nome_giocatore.h"
 #include "verifica.h"
 
 using namespace cartavolo;

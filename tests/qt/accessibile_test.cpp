@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
@@ -73,7 +73,7 @@ class AccessibileTest : public prova::TavoloQtProva {
     s.tavolo(1, 2) = 17;
     s.tavolo(2, 2) = 8;
     s.tavolo(4, 1) = 31;
-    for (int id : {17, 8, 31}) s.carta[id].tag.clear();
+    for (int id : {17, 8, 31}) s.carta[id].segnata = false;
   }
   void TearDown() override {
     tastiera.reset();
@@ -113,7 +113,7 @@ TEST_F(AccessibileTest, TheTreeListsTheHandAndTheTableByName) {
   EXPECT_EQ(carte->indexOfChild(asso), 0);
   EXPECT_TRUE(asso->state().checkable);
   EXPECT_FALSE(asso->state().checked);
-  ctx->s.carta[31].tag = "SEL";
+  ctx->s.carta[31].segnata = true;
   EXPECT_TRUE(asso->state().checked);
   // Where it lies on the screen: the grid's place (4, 1).
   const Rettangolo p = layout::posto_griglia(ctx->s, 4, 1);
@@ -127,8 +127,8 @@ TEST_F(AccessibileTest, TheTreeListsTheHandAndTheTableByName) {
 TEST_F(AccessibileTest, TheFocusedCardIsAnnouncedAsItMoves) {
   Stato& s = ctx->s;
   s.turno = 1;
-  s.fase = "gioco1";
-  s.blocco_scelta = 0;
+  s.fase = Fase::gioco1;
+  s.blocco_scelta = false;
   finestra->show();
   QApplication::setActiveWindow(finestra.get());
   panno()->setFocus();
@@ -144,7 +144,7 @@ TEST_F(AccessibileTest, TheFocusedCardIsAnnouncedAsItMoves) {
   EXPECT_EQ(focus->text(QAccessible::Name), "Cavallo di Bastoni");
   EXPECT_TRUE(focus->state().focused);
   // While a capture is owed, Tab moves it onto the table's cards.
-  s.fase = "verifica";
+  s.fase = Fase::verifica;
   QTest::keyClick(panno(), Qt::Key_Tab);
   EXPECT_EQ(eventi.back().tipo, QAccessible::Focus);
   EXPECT_EQ(eventi.back().nome, "Asso di Spade");
@@ -159,20 +159,13 @@ TEST_F(AccessibileTest, TheTurnAPlayAndASweepAreTold) {
     return QString();
   };
   s.turno = 2;
-  ctx->osservatore->turno(*ctx);
+  ctx->eventi.emetti(InizioTurno{2});
   EXPECT_EQ(ultimo_annuncio(), "Tocca a Matteo");
   EXPECT_EQ(tavolo()->text(QAccessible::Description), "Tocca a Matteo");
   s.turno = 1;
-  ctx->osservatore->turno(*ctx);
+  ctx->eventi.emetti(InizioTurno{1});
   EXPECT_EQ(ultimo_annuncio(), "Tocca a te");
-  EsitoMossa esito;
-  esito.seggio = 3;
-  esito.carta = 9;
-  esito.num_prese = 2;
-  esito.prese[1] = 17;
-  esito.prese[2] = 32;
-  esito.scopa = true;
-  ctx->osservatore->giocata(*ctx, esito);
+  ctx->eventi.emetti(FineGiocata{{3, 2, 9, {17, 32}, 0, 0}, false, true});
   EXPECT_EQ(ultimo_annuncio(),
             "Maria gioca Cavallo di Denari e prende Sette di Coppe e Due di Spade. Scopa!");
 }

@@ -9,7 +9,7 @@
 
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/superficie_qt.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {

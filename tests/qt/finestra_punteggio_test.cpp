@@ -17,7 +17,7 @@
 #include "game/mano.h"
 #include "game/simulazione.h"
 #include "platform/qt/ciclo_eventi_qt.h"
-#include "scoring/colori_punteggio.h"
+#include "model/colori.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
@@ -55,6 +55,9 @@ class FinestraPunteggioTest : public ::testing::Test {
     s.punti_vittoria = 11;
     s.fine_partita = true;
     finestra = std::make_unique<FinestraPunteggio>(immagini, s);
+    in_ascolto = std::make_unique<FoglioInAscolto>(*finestra);
+    iscrizioni.emplace_back(std::make_unique<Iscrizione>(sim->contesto().eventi, *in_ascolto));
+    iscrizioni.emplace_back(std::make_unique<Iscrizione>(sim->contesto().eventi, punti));
     // The table's cards at the size this screen gives them.
     const QSize schermo = finestra->size();
     s.larghezza_carta = 100 * schermo.width() * 15 / 15432.0;
@@ -68,12 +71,16 @@ class FinestraPunteggioTest : public ::testing::Test {
   // command while the sheet waits. Returns the hand's row as risultato writes it.
   RigaPunteggio mano(QAction* scelta) {
     sim->gioca_mano();
-    const RigaPunteggio riga = riga_della_mano(s());
     ciclo().eventi.push_back([scelta] { scelta->trigger(); });
     mostra_punteggio(sim->contesto(), *finestra);
-    if (!s().fine_partita) s().riga_punteggio += 10;
-    return riga;
+    return riga_della_mano(punti.ultimi);
   }
+
+  // The hand's points as they were told.
+  struct Punti : Ascoltatore {
+    void su(const PuntiDellaMano& p) override { ultimi = p; }
+    PuntiDellaMano ultimi;
+  } punti;
 
   // The pixels of card `id` as the sheet paints it over the card band at r.
   QImage attesa(int id, const Rettangolo& r) {
@@ -90,6 +97,8 @@ class FinestraPunteggioTest : public ::testing::Test {
   ImmaginiSvg immagini;
   std::unique_ptr<Simulazione> sim;
   std::unique_ptr<FinestraPunteggio> finestra;
+  std::unique_ptr<FoglioInAscolto> in_ascolto;
+  std::vector<std::unique_ptr<Iscrizione>> iscrizioni;
 };
 
 TEST_F(FinestraPunteggioTest, TwoHandsRowsTotalsPicturesAndCapturedCards) {
@@ -182,7 +191,7 @@ TEST_F(FinestraPunteggioTest, NuovaPartitaThenTheNextMatchLoadsItFresh) {
   ASSERT_EQ(finestra->righe(), 2);
   // The match loop records the match and unloads the sheet.
   finestra->scarica();
-  s().punti_coppia1 = s().punti_coppia2 = s().riga_punteggio = 0;
+  s().punti_coppia1 = s().punti_coppia2 = 0;
   EXPECT_FALSE(finestra->isVisible());
   EXPECT_FALSE(finestra->caricata());
 

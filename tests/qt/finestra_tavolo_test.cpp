@@ -16,13 +16,14 @@
 
 #include "game/partita.h"
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
+#include "table/ascoltatori_tavolo.h"
 
 namespace cartavolo {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(FinestraTavoloTest, StartUpAndDealPaintTheTable) {
   SuoniMuti suoni;
   CasualeSeme casuale(5), mazzo(6);
   Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  AscoltatoriTavolo tavolo(ctx);
   struct FinoAllaMano : StadiDiBase {
     void gioca_mano(Contesto&) override { throw Uscita{}; }
   } stadi;

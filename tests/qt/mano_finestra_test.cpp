@@ -17,12 +17,12 @@
 #include "game/mazzo.h"
 #include "game/seggio_copione.h"
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
@@ -94,14 +94,14 @@ class ManoFinestraTest : public prova::TavoloQtProva {
       const Stato& s = ctx->s;
       const Qt::MouseButton tasti[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
       const Qt::MouseButton tasto = tasti[gesti++ % 3];
-      if (s.fase == "gioco1") {
+      if (s.fase == Fase::gioco1) {
         int slot = 1;
-        while (s.mani(slot, 1) > GIOCATA) ++slot;
+        while (slot < s.carte_in_mano && s.mani(slot, 1) > GIOCATA) ++slot;
         const Rettangolo r = layout::carta_mano(s, 1, slot);
         clicca(r.left + s.larghezza_carta / 4, r.top + s.altezza_carta / 2, tasto);
         if (prima_carta == 0) prima_carta = s.carta_giocata;
         if (prima_carta == s.carta_giocata) pixel_giocata = dipinta(layout::carta_giocata(s));
-      } else if (s.fase == "verifica") {
+      } else if (s.fase == Fase::verifica) {
         for (int id : presa_legale(s, s.carta_giocata))
           if (!selezionata(*ctx, id)) {
             clicca_carta(id, tasto);
@@ -174,13 +174,13 @@ TEST_F(ManoFinestraTest, ADoubleClickIsTwoPresses) {
   bool provato = false;
   prima_del_gesto = [this, &provato] {
     Stato& s = ctx->s;
-    if (provato || s.fase != "verifica") return;
+    if (provato || s.fase != Fase::verifica) return;
     // A card that no capture of this card can take: its marks cannot end the check.
     const std::vector<int> legale = presa_legale(s, s.carta_giocata);
     for (int r = 1; r <= RIGHE; ++r)
       for (int c = 1; c <= COLONNE; ++c) {
         const int id = s.tavolo(c, r);
-        if (id == 0 || valore(id) < s.valore_giocata ||
+        if (id == 0 || valore(id) < valore(s.carta_giocata) ||
             std::find(legale.begin(), legale.end(), id) != legale.end())
           continue;
         const long prima = s.segni;
@@ -216,9 +216,9 @@ TEST(UscitaDuranteLaMano, TheCloseBoxEndsTheGameMidCapture) {
   SuoniMuti suoni;
   CasualeSeme casuale(5), mazzo(6);
   Contesto ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, mazzo});
-  SeggioCopione copione;
-  std::array<GiocatoreComputer, 3> computer;
-  ctx.giocatori = {nullptr, &copione, &computer[0], &computer[1], &computer[2]};
+  SeggioCopione copione(ctx);
+  Seggi seggi(ctx, copione);
+  AscoltatoriTavolo tavolo(ctx);
   // A hundred times the highest speed, so that the deal is soon over; the close
   // comes once the capture light is on.
   struct Veloce : StadiDiBase {

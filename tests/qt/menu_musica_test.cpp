@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "table/qt/finestra_tavolo_qt.h"

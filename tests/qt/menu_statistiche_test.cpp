@@ -15,7 +15,7 @@
 #include "model/testi.h"
 #include "platform/qt/immagini_svg.h"
 #include "storage/statistiche.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "tests/archivio_prova.h"
 #include "ui/qt/menu_opzioni_qt.h"

@@ -16,13 +16,13 @@
 
 #include "game/partita.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/ciclo_eventi_qt.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/disegno.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
@@ -210,17 +210,17 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
     } else if (ok_continua->isVisible()) {
       annuncio = qobject_cast<QPushButton*>(ok_continua)->text().toStdString();
       qobject_cast<QPushButton*>(ok_continua)->click();
-    } else if (s.fase == "mazzo") {
+    } else if (s.fase == Fase::mazzo) {
       ++pressioni_mazzo;
       titolo = finestra->controllo(Controllo::testo)->isVisible();
       premi(panno(), {s.centro_x, s.centro_y});
-    } else if (s.fase == "gioco1" && s.turno == 1) {
+    } else if (s.fase == Fase::gioco1 && s.turno == 1) {
       int slot = 1;
-      while (s.mani(slot, 1) > GIOCATA) ++slot;
+      while (slot < s.carte_in_mano && s.mani(slot, 1) > GIOCATA) ++slot;
       const Rettangolo r = layout::carta_mano(s, 1, slot);
       ++carte_umano;
       premi(panno(), {r.left + r.width / 4, r.top + r.height / 2});
-    } else if (s.fase == "verifica") {
+    } else if (s.fase == Fase::verifica) {
       for (int id : prova::presa_legale(s, s.carta_giocata)) {
         if (selezionata(*ctx, id)) continue;
         premi(panno(), {s.carta[id].left + 5, s.carta[id].top + 5});
@@ -228,7 +228,7 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
       }
       FAIL() << "no capture left to mark";
     } else {
-      FAIL() << "nothing to do in phase '" << s.fase << "'";
+      FAIL() << "nothing to do in phase " << static_cast<int>(s.fase);
     }
   });
   const Stato& s = ctx->s;
@@ -241,9 +241,9 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
       annuncio.rfind(" giocano in coppia\nVai alla scelta del Cartaro"),
       annuncio.size() - std::string(" giocano in coppia\nVai alla scelta del Cartaro").size());
   EXPECT_TRUE(annuncio.starts_with(s.nomi_coppia[1]) || annuncio.starts_with(s.nomi_coppia[2]));
-  // Back at the panel: the score sheet starts again from its first rows.
+  // Back at the panel, the new match from nothing.
   EXPECT_TRUE(pannello->isVisible());
-  EXPECT_EQ(s.riga_punteggio, 0);
+  EXPECT_EQ(s.punti_coppia1 + s.punti_coppia2, 0);
   EXPECT_EQ(s.partner, 1);
   EXPECT_TRUE(pannello->opzione(1)->isChecked());
 }

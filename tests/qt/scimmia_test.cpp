@@ -34,10 +34,11 @@
 #include <tuple>
 
 #include "game/qt/collegamenti_qt.h"
+#include "game/qt/tavolata_qt.h"
 #include "game/misure.h"
 #include "game/partita.h"
 #include "game/stadi_partita.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "model/testi.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
@@ -146,15 +147,14 @@ struct Programma {
         stadi(sorvegliante) {
     finestra.alla_chiusura = [this] { chiuso = true; };
     collega_finestra(finestra, ctx);
-    ctx.giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
     punteggio.alla_chiusura = finestra.alla_chiusura;
+    tavolata = std::make_unique<Tavolata>(ctx, finestra, punteggio);
     collega_stadi(stadi, punteggio);
     comandi = std::make_unique<ComandiMusicaPannelli>(finestra, ctx, lettore);
     comandi->musica().scrivi_impostazioni = [this] { salva_scelta_musica(ctx); };
     sorvegliante.sorveglia(ctx);
-    // The keyboard passes the moves on to the watcher it finds in place.
-    tastiera = std::make_unique<TastieraTavolo>(finestra, ctx);
   }
+  TastieraTavolo& tastiera() { return tavolata->tastiera(); }
 
   FinestraTavolo finestra;
   CicloVirtuale ciclo;
@@ -164,11 +164,9 @@ struct Programma {
   FinestraPunteggio punteggio;
   LettoreFinto lettore;
   std::unique_ptr<ComandiMusicaPannelli> comandi;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
+  std::unique_ptr<Tavolata> tavolata;
   prova::Sorvegliante sorvegliante;
   StadiContati stadi;
-  std::unique_ptr<TastieraTavolo> tastiera;
   bool chiuso = false;
 };
 
@@ -285,7 +283,7 @@ class Scimmia {
       return;
     }
     if (adesso - ultimo_progresso_ <= MINUTO_MS) return;
-    ADD_FAILURE() << "nothing progressed for a virtual minute: phase '" << s.fase << "' turno "
+    ADD_FAILURE() << "nothing progressed for a virtual minute: phase " << static_cast<int>(s.fase) << " turno "
                   << s.turno << " giocate " << s.giocate << " blocco " << s.blocco_scelta
                   << " after " << eventi << " events";
     throw Bloccato{};
@@ -319,17 +317,17 @@ class Scimmia {
       pannello->ok()->click();
     } else if (annuncio->isVisible()) {
       qobject_cast<QPushButton*>(annuncio)->click();
-    } else if (s.fase == "mazzo") {
+    } else if (s.fase == Fase::mazzo) {
       const Rettangolo r = layout::mazzo(s);
       clic(panno(), {r.left + (0.1 + 0.8 * u()) * r.width, r.top + (0.1 + 0.8 * u()) * r.height});
-    } else if (s.fase == "gioco1" && s.turno == 1 && s.blocco_scelta == 0) {
+    } else if (s.fase == Fase::gioco1 && s.turno == 1 && !s.blocco_scelta) {
       std::vector<int> slot;
       for (int i = 1; i <= s.carte_in_mano; ++i)
         if (s.mani(i, 1) < GIOCATA) slot.push_back(i);
       if (slot.empty()) return;
       const Rettangolo r = layout::carta_mano(s, 1, a_caso(slot));
       clic(panno(), {r.left + (0.05 + 0.4 * u()) * r.width, r.top + (0.1 + 0.8 * u()) * r.height});
-    } else if (s.fase == "verifica" && s.blocco_scelta == 0) {
+    } else if (s.fase == Fase::verifica && !s.blocco_scelta) {
       segna_verso_presa_legale();
     }
   }
@@ -448,7 +446,7 @@ class Scimmia {
                              Qt::Key_Space, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape,
                              Qt::Key_1,     Qt::Key_5,     Qt::Key_0,       Qt::Key_Up};
     QWidget* w = QApplication::focusWidget();
-    if (w == nullptr || u() < 0.3) w = p_->tastiera->panno();
+    if (w == nullptr || u() < 0.3) w = p_->tastiera().panno();
     QTest::keyClick(w, tasti[tra(0, 11)]);
   }
 
@@ -486,7 +484,7 @@ class Scimmia {
   double tempo_base_ = 0;
   double ultimo_progresso_ = -1;
   const Programma* visto_ = nullptr;
-  std::tuple<long, long, long, std::string, int, int, bool> firma_;
+  std::tuple<long, long, long, Fase, int, int, bool> firma_;
 };
 
 TEST(ScimmiaQt, RandomEventsAcrossWholeMatchesNeitherCrashNorHangNorBreakTheHand) {

@@ -16,7 +16,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/stadi_di_base.h"
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
 #include "players/turno_computer.h"
@@ -78,7 +78,7 @@ class TastieraTest : public prova::TavoloQtProva {
   void umano_a_tasti() {
     ciclo.eventi.push_back([this] {
       const Stato& s = ctx->s;
-      if (s.fase == "gioco1") {
+      if (s.fase == Fase::gioco1) {
         EXPECT_EQ(panno()->window()->focusWidget(), panno());
         int rimaste = 0;
         for (int k = 1; k <= s.carte_in_mano; ++k) rimaste += s.mani(k, 1) < GIOCATA;
@@ -88,7 +88,7 @@ class TastieraTest : public prova::TavoloQtProva {
         premi(Qt::Key_Return);
         EXPECT_EQ(s.carta_giocata, attesa);
         giocate.push_back(s.carta_giocata);
-      } else if (s.fase == "verifica") {
+      } else if (s.fase == Fase::verifica) {
         for (int id : presa_legale(s, s.carta_giocata))
           if (!selezionata(*ctx, id)) {
             // Forwards and backwards by turns: Shift+Tab comes as Backtab.
@@ -115,7 +115,7 @@ TEST_F(TastieraTest, AWholeHandPlayedWithKeysAlone) {
   // Keys pressed during the deal, the computers' turns and every pause.
   int fuori_turno = 0;
   ciclo.ad_ogni_pompa = [this, &fuori_turno] {
-    if (ctx->s.turno == 1 && ctx->s.fase == "gioco1" && ctx->s.blocco_scelta == 0) return;
+    if (ctx->s.turno == 1 && ctx->s.fase == Fase::gioco1 && !ctx->s.blocco_scelta) return;
     ++fuori_turno;
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Right, Qt::Key_1, Qt::Key_Tab})
       premi(k);
@@ -145,7 +145,7 @@ TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
   nome->setFocus();
   finestra->visibile(Controllo::pl_adv, true);  // the name box's hint, as its focus shows it
   ctx->s.turno = 1;
-  tastiera->turno(*ctx);
+  ctx->eventi.emetti(InizioTurno{1});
   EXPECT_EQ(finestra->focusWidget(), nome);
   pannello->hide();
   EXPECT_EQ(finestra->focusWidget(), panno());
@@ -157,7 +157,7 @@ TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
   s.centro_y = 300;
   for (int i = 1; i <= NUM_CARTE; ++i) s.carte_mescolate[i] = i;
   s.posto_scelto = 5;
-  s.fase = "mazzo";
+  s.fase = Fase::mazzo;
   s.turno = 2;
   premi(Qt::Key_Space);
   EXPECT_EQ(s.carta_giocata, 5);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real table window over the headless clock, sound and chance, with the
-// human and the three computer players to seat: what the window tests share.
+// human and the three computer players to seat and the table's painter and
+// sound listening: what the window tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +15,11 @@
 #include <memory>
 
 #include "game/partita.h"
-#include "model/contesto.h"
+#include "game/seggi.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "players/turno_computer.h"
+#include "table/ascoltatori_tavolo.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/pressione.h"
 #include "table/turno_umano.h"
@@ -37,9 +39,12 @@ class TavoloQtProva : public ::testing::Test {
     ctx = std::make_unique<Contesto>(
         Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
   }
-  // The four seats taken, and presses on the cloth handed to the game.
+  // The four seats taken, the table listening, and presses on the cloth
+  // handed to the game.
   void siedi() {
-    ctx->giocatori = {nullptr, &umano, &computer[0], &computer[1], &computer[2]};
+    umano = std::make_unique<GiocatoreUmano>(*ctx);
+    seggi = std::make_unique<Seggi>(*ctx, *umano);
+    ascoltatori = std::make_unique<AscoltatoriTavolo>(*ctx);
     finestra->alla_pressione = [this](QPointF p) { Form_MouseDown(*ctx, p.x(), p.y()); };
   }
   // On the small offscreen screen start-up asks whether to go on: Yes.
@@ -58,8 +63,9 @@ class TavoloQtProva : public ::testing::Test {
   SuoniMuti suoni;
   CasualeSeme casuale, mazzo;
   std::unique_ptr<Contesto> ctx;
-  GiocatoreUmano umano;
-  std::array<GiocatoreComputer, 3> computer;
+  std::unique_ptr<GiocatoreUmano> umano;
+  std::unique_ptr<Seggi> seggi;
+  std::unique_ptr<AscoltatoriTavolo> ascoltatori;
 };
 
 }  // namespace cartavolo::prova

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "storage/impostazioni.h"
 #include "storage/statistiche.h"

@@ -28,21 +28,16 @@ struct Totali {
   long oltre_griglia = 0;
 };
 
-class ContaGiocate : public OsservatoreMano {
+class ContaGiocate : public Ascoltatore {
  public:
-  ContaGiocate(Totali& t, OsservatoreMano* avanti) : t_(t), avanti_(avanti) {}
-  void giocata(const Contesto& ctx, const EsitoMossa& e) override {
+  explicit ContaGiocate(Totali& t) : t_(t) {}
+  void su(const FineGiocata& e) override {
     ++t_.giocate;
     t_.oltre_griglia += e.oltre_griglia;
-    if (avanti_) avanti_->giocata(ctx, e);
-  }
-  void raccolta_finale(const Contesto& ctx, const EsitoMossa& e) override {
-    if (avanti_) avanti_->raccolta_finale(ctx, e);
   }
 
  private:
   Totali& t_;
-  OsservatoreMano* avanti_;
 };
 
 void stampa_totali(long mani, const Totali& t, double secondi) {
@@ -82,15 +77,17 @@ int main(int argc, char** argv) {
   Simulazione sim(std::move(imp));
   sim::Traccia traccia(stdout);
   Totali totali;
-  ContaGiocate conta(totali, args->traccia ? &traccia : nullptr);
-  sim.contesto().osservatore = &conta;
+  ContaGiocate conta(totali);
+  Eventi& eventi = sim.contesto().eventi;
+  eventi.aggiungi(conta);
+  if (args->traccia) eventi.aggiungi(traccia);
 
   const auto inizio = std::chrono::steady_clock::now();
   try {
     for (long mano = 0; mano < args->mani; ++mano) {
       const PuntiMano p = sim.gioca_mano();
       const Stato& s = sim.contesto().s;
-      if (args->traccia) traccia.fine(sim.contesto(), p.coppia1, p.coppia2);
+      if (args->traccia) traccia.fine(s, p.coppia1, p.coppia2);
       totali.punti[1] += p.coppia1;
       totali.punti[2] += p.coppia2;
       totali.scope[1] += s.scope_coppia[0];

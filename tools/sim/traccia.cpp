@@ -16,29 +16,32 @@ std::string lista(const int* valori, int n) {
   return s + "]";
 }
 
+std::string lista(const CarteMossa& carte) {
+  return lista(carte.begin(), carte.size());
+}
+
 const char* si_no(bool b) {
   return b ? "true" : "false";
 }
 
 }  // namespace
 
-void Traccia::giocata(const Contesto&, const EsitoMossa& e) {
+void Traccia::su(const FineGiocata& e) {
+  const Mossa& m = e.mossa;
   const std::string posto =
-      e.num_prese > 0 ? "null"
-                      : "[" + std::to_string(e.colonna) + "," + std::to_string(e.riga) + "]";
+      m.presa() ? "null" : "[" + std::to_string(m.colonna) + "," + std::to_string(m.riga) + "]";
   std::fprintf(out_,
                "{\"event\":\"play\",\"n\":%d,\"seat\":%d,\"card\":%d,\"slot\":%d,\"take\":%s,"
                "\"place\":%s,\"sweep\":%s}\n",
-               ++n_, e.seggio, e.carta, e.posto, lista(&e.prese[1], e.num_prese).c_str(),
-               posto.c_str(), si_no(e.scopa));
+               ++n_, m.seggio, m.carta, m.posto, lista(m.prese).c_str(), posto.c_str(),
+               si_no(e.scopa));
 }
 
-void Traccia::raccolta_finale(const Contesto&, const EsitoMossa& e) {
-  resto_ = e;
+void Traccia::su(const RaccoltaFinale& e) {
+  resto_ = e.carte;
 }
 
-void Traccia::fine(const Contesto& ctx, int punti1, int punti2) {
-  const Stato& s = ctx.s;
+void Traccia::fine(const Stato& s, int punti1, int punti2) {
   int pos1[4], pos2[4];
   for (int seme = 1; seme <= 4; ++seme) {
     pos1[seme - 1] = s.pos_settanta[seme][1];
@@ -50,12 +53,12 @@ void Traccia::fine(const Contesto& ctx, int punti1, int punti2) {
                "{\"event\":\"end\",\"last\":%d,\"rest\":%s,\"carte_prese\":%s,\"num_prese\":%d,"
                "\"num_denari\":%d,\"settebello\":%s,\"scope\":%s,\"pos_settanta\":[%s,%s],"
                "\"vince_settanta\":%d,\"points\":%s}\n",
-               s.ultimo_presa, lista(&resto_.prese[1], resto_.num_prese).c_str(),
-               lista(&s.carte_prese[1], NUM_CARTE).c_str(), s.num_prese, s.num_denari,
-               si_no(s.settebello_preso), lista(scope, 2).c_str(), lista(pos1, 4).c_str(),
-               lista(pos2, 4).c_str(), s.vince_settanta, lista(punti, 2).c_str());
+               s.ultimo_presa, lista(resto_).c_str(), lista(&s.carte_prese[1], NUM_CARTE).c_str(),
+               s.num_prese, s.num_denari, si_no(s.settebello_preso), lista(scope, 2).c_str(),
+               lista(pos1, 4).c_str(), lista(pos2, 4).c_str(), s.vince_settanta,
+               lista(punti, 2).c_str());
   n_ = 0;
-  resto_ = EsitoMossa{};
+  resto_.svuota();
 }
 
 }  // namespace cartavolo::sim

@@ -5,22 +5,23 @@
 
 #include <cstdio>
 
-#include "model/contesto.h"
+#include "model/eventi.h"
+#include "model/stato.h"
 
 namespace cartavolo::sim {
 
-class Traccia : public OsservatoreMano {
+class Traccia : public Ascoltatore {
  public:
   explicit Traccia(std::FILE* out) : out_(out) {}
-  void giocata(const Contesto& ctx, const EsitoMossa& esito) override;
-  void raccolta_finale(const Contesto& ctx, const EsitoMossa& esito) override;
+  void su(const FineGiocata& e) override;
+  void su(const RaccoltaFinale& e) override;
   // Writes the "end" line once the hand is scored.
-  void fine(const Contesto& ctx, int punti1, int punti2);
+  void fine(const Stato& s, int punti1, int punti2);
 
  private:
   std::FILE* out_;
   int n_ = 0;
-  EsitoMossa resto_;
+  CarteMossa resto_;
 };
 
 }  // namespace cartavolo::sim

@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "ui/pannelli.h"
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <functional>
 
-#include "model/contesto.h"
+#include "platform/contesto.h"
 #include "storage/grafico_statistiche.h"
-#include "table/colori.h"
+#include "model/colori.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "ui/menu_opzioni.h"
 

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every colour the table uses, in one place.
+// Every colour the program paints with, in one place: the table and its
+// panel, then the score window.
 #pragma once
 
-#include "platform/superficie.h"
+#include <cstdint>
 
-namespace cartavolo::colori {
+namespace cartavolo {
+
+// 0xRRGGBB
+using Colore = std::uint32_t;
+
+namespace colori {
 
 constexpr Colore panno = 0x007000;          // the cloth, and every erase
 constexpr Colore segno_presa = 0xFF0000;    // capture mark frame
@@ -31,4 +37,19 @@ constexpr Colore riquadro_grafico = 0xFFFFC0;
 constexpr Colore barra_vittorie = 0xC00000;
 constexpr Colore barra_altre = 0x008000;
 
-}  // namespace cartavolo::colori
+}  // namespace colori
+
+// The score window.
+namespace colori_punteggio {
+
+constexpr Colore sfondo = 0x00C000;        // the window
+constexpr Colore testo = 0xFFFFFF;         // the window's own text, the title
+constexpr Colore fascia = 0x007000;        // title band and captured-cards band
+constexpr Colore etichetta = 0xC0FFC0;     // headings, cells and totals
+constexpr Colore intestazione = 0x00FF00;  // the two team headers
+constexpr Colore scritta = 0x800000;       // what the sheet writes, a total not ahead
+constexpr Colore in_testa = 0xFF0000;      // the total of the team ahead
+
+}  // namespace colori_punteggio
+
+}  // namespace cartavolo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/nome_giocatore.h"
+#include "model/nome_giocatore.h"
 
 #include <algorithm>
 #include <array>

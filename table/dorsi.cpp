@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "players/dorsi.h"
+#include "table/dorsi.h"
 
-#include "model/contesto.h"
+#include "model/colori.h"
+#include "platform/contesto.h"
 #include "platform/immagini.h"
-#include "table/colori.h"
 #include "table/layout.h"
 
 namespace cartavolo {
@@ -33,16 +33,16 @@ void cancella_dorsov(Contesto& ctx) {
   dipingi_dorsi(ctx, 3, IMG_DORSOV);
 }
 
-void cancella_dorsoo(Contesto& ctx) {
+void cancella_dorsoo(Contesto& ctx, int seggio) {
   if (!ctx.p.superficie.disegna()) return;
   const Stato& s = ctx.s;
   const double n = s.carte_in_mano, w = s.larghezza_carta, h = s.altezza_carta;
   const double f = s.fattore_laterale;
-  const double x = s.turno == 4 ? 10 : 2 * s.centro_x - h - 10;
+  const double x = seggio == 4 ? 10 : 2 * s.centro_x - h - 10;
   const double top = s.centro_y + (-n / 2 - 1) * w * f * 0.5;
   ctx.p.superficie.riempi(x - 1, top - 1, x + h + 4, top + (n - 1) * (w / 2) * f + w + 1,
                           colori::panno);
-  dipingi_dorsi(ctx, s.turno, IMG_DORSOO);
+  dipingi_dorsi(ctx, seggio, IMG_DORSOO);
 }
 
 }  // namespace cartavolo

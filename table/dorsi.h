@@ -9,7 +9,7 @@ struct Contesto;
 
 // The top player's (seat 3) portrait backs.
 void cancella_dorsov(Contesto& ctx);
-// The landscape backs of the side player at turno: seat 2 right, seat 4 left.
-void cancella_dorsoo(Contesto& ctx);
+// The landscape backs of a side player: seat 2 right, seat 4 left.
+void cancella_dorsoo(Contesto& ctx, int seggio);
 
 }  // namespace cartavolo
