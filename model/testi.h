@@ -142,11 +142,14 @@ inline constexpr char SUL_TAVOLO[] = ". Sul tavolo: ";
 inline constexpr char TOCCA_A_TE[] = "Tocca a te: ";
 inline constexpr char CARTE_IN_MANO[] = " carte in mano";
 inline constexpr char CARTA_IN_MANO[] = " carta in mano";
-// The capture owed, and what the marks make of it.
+// The capture owed; each mark set or taken off, and what the marks make:
+// "Segnata Tre di Coppe. Presa accettata".
 inline constexpr char HAI_GIOCATO[] = "Hai giocato ";
 inline constexpr char SEGNA_LE_CARTE[] = ": segna le carte da prendere";
-inline constexpr char PRESA_ACCETTATA[] = "Presa accettata";
-inline constexpr char PRESA_NON_VALIDA[] = "Presa non valida: togli un segno";
+inline constexpr char SEGNATA[] = "Segnata ";
+inline constexpr char TOLTA[] = "Tolta ";
+inline constexpr char PRESA_ACCETTATA[] = ". Presa accettata";
+inline constexpr char PRESA_NON_VALIDA[] = ". Presa non valida: togli un segno";
 // The plays: "Matteo gioca Sette di Denari e prende ...", "Giochi ... e prendi
 // ...", a sweep, and the cards the last capturer collects.
 inline constexpr char GIOCA[] = " gioca ";

@@ -73,11 +73,13 @@ void Annunciatore::su(const PresaDaSegnare& e) {
   di_(testi::HAI_GIOCATO + nome_carta(e.carta) + testi::SEGNA_LE_CARTE);
 }
 
-// A mark that leaves the capture unfinished says nothing here: the card's
-// own checked state tells it.
+// The card's checked state changes too, but a reader may say nothing of it
+// on a list's item (Orca does not).
 void Annunciatore::su(const SegnoUmano& e) {
-  if (e.esito == EsitoSegni::accettati) di_(testi::PRESA_ACCETTATA);
-  if (e.esito == EsitoSegni::rifiutati) di_(testi::PRESA_NON_VALIDA);
+  std::string t = (e.segnata ? testi::SEGNATA : testi::TOLTA) + nome_carta(e.carta);
+  if (e.esito == EsitoSegni::accettati) t += testi::PRESA_ACCETTATA;
+  if (e.esito == EsitoSegni::rifiutati) t += testi::PRESA_NON_VALIDA;
+  di_(t);
 }
 
 void Annunciatore::su(const FineGiocata& e) {

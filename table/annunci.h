@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table told in words, for a screen reader: the two draws, each hand's
-// start, the human's turn with the hand's size, a capture owed and what the
-// marks make of it, every play with what it takes, a sweep, the cards the
+// start, the human's turn with the hand's size, a capture owed, each mark and
+// what the marks make of it, every play with what it takes, a sweep, the cards the
 // last capturer collects, and the hand's points. The human is spoken to
 // ("Giochi ..."), the others spoken of ("Matteo gioca ..."). A computer
 // player's turn has no words of its own: its play follows at once.

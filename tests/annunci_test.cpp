@@ -77,10 +77,12 @@ TEST(Annunci, EachEventInWords) {
          e.emetti(PresaDaSegnare{D(5)});
          e.emetti(SegnoUmano{C(2), true, EsitoSegni::incompleti});
          e.emetti(SegnoUmano{C(4), true, EsitoSegni::rifiutati});
+         e.emetti(SegnoUmano{C(4), false, EsitoSegni::incompleti});
          e.emetti(SegnoUmano{C(3), true, EsitoSegni::accettati});
        },
-       {"Hai giocato Cinque di Denari: segna le carte da prendere",
-        "Presa non valida: togli un segno", "Presa accettata"}},
+       {"Hai giocato Cinque di Denari: segna le carte da prendere", "Segnata Due di Coppe",
+        "Segnata Quattro di Coppe. Presa non valida: togli un segno", "Tolta Quattro di Coppe",
+        "Segnata Tre di Coppe. Presa accettata"}},
       {"plays, spoken of and spoken to, with a sweep",
        [&](Eventi& e) {
          e.emetti(FineGiocata{presa, false, true});

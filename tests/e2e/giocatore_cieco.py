@@ -10,7 +10,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
 Chooses Matteo in the panel by Tab, Up and Space, draws for the dealer with
 Space, plays the focused card with Enter at every turn, and marks a legal
-capture with Tab and Space when one is owed. After each hand the score
+capture with Tab and Space when one is owed (once a hand marking a wrong
+card first, which must be refused, and taking its mark off). After each hand the score
 window's "Continua" (Alt+P, Enter); N hands (default 1), or until the match
 is won. Meanwhile it checks that the announcements tell the hand whole and
 in order: each play once, by the seat whose turn it is, the cards taken
@@ -43,6 +44,18 @@ def elenco(testo):
     parti = testo.split(", ")
     ultime = parti[-1].rsplit(" e ", 1)
     return parti[:-1] + ultime
+
+
+def presa_sbagliata(carta, tavolo):
+    """A table card that, marked alone, no further mark can make a capture
+    with `carta`: of another rank when one of its rank lies there, else of
+    a higher rank. None when there is none."""
+    v = rango(carta)
+    uguale = any(rango(c) == v for c in tavolo)
+    for c in tavolo:
+        if (rango(c) != v) if uguale else (rango(c) > v):
+            return c
+    return None
 
 
 def presa_legale(carta, tavolo):
@@ -152,7 +165,8 @@ class Giocatore:
         self.pesche = 0
         self.mano = None
         self.mani_finite = 0
-        self.segni = []      # the cards left to mark, in order
+        self.segni = []      # the cards left to mark (or unmark), in order
+        self.sbagliata = None  # the card marked wrong on purpose, once a hand
         self.passo = "pannello"
         self.tasti_inviati = 0
         self.inizio = time.monotonic()
@@ -193,6 +207,7 @@ class Giocatore:
             tavolo = elenco(m.group(3))
             self.mano = Mano(self.seggi, int(m.group(1)), primo, tavolo,
                              36 if tavolo else 40)
+            self.sbagliata = None
         elif testo.startswith("Tocca a te: "):
             self.mano.tocca_a_te(testo)
             self.tasti("Return")
@@ -202,13 +217,23 @@ class Giocatore:
             self.segni = presa_legale(carta, self.mano.tavolo) or []
             if not self.segni:
                 raise Guasto(f"{testo!r}, but {carta} takes nothing of {self.mano.tavolo}")
+            if self.sbagliata is None:
+                # Once a hand, a wrong card marked first, and its mark taken off.
+                self.sbagliata = presa_sbagliata(carta, self.mano.tavolo)
+                if self.sbagliata:
+                    self.segni = [self.sbagliata, self.sbagliata] + self.segni
             self.passo = "segna"
-        elif testo == "Presa accettata":
-            if self.segni:
-                raise Guasto(f"accepted with {self.segni} still to mark")
-            self.passo = "gioco"
-        elif testo.startswith("Presa non valida"):
-            raise Guasto(f"{testo!r}: the marks were a legal capture")
+        elif testo.startswith("Segnata ") or testo.startswith("Tolta "):
+            sbagliata = self.sbagliata and self.sbagliata in testo
+            if sbagliata and testo not in (f"Segnata {self.sbagliata}. Presa non valida: "
+                                           "togli un segno", f"Tolta {self.sbagliata}"):
+                raise Guasto(f"{testo!r}: {self.sbagliata} makes no capture")
+            if not sbagliata and ("Tolta " in testo or "non valida" in testo):
+                raise Guasto(f"{testo!r}: the marks were a legal capture")
+            if testo.endswith(". Presa accettata"):
+                if self.segni:
+                    raise Guasto(f"{testo!r} with {self.segni} still to mark")
+                self.passo = "gioco"
         elif self.mano and Mano.GIOCATA.match(testo):
             self.mano.giocata(testo)
         elif "le carte rimaste: " in testo:
@@ -220,7 +245,8 @@ class Giocatore:
                                          and "Vincono la partita" not in testo) else "fine"
 
     def segna(self):
-        """Tab to the next card to mark, then Space; one step per tick."""
+        """Tab to the next card to mark or unmark, then Space; one step per
+        tick."""
         if not self.segni:
             return
         if self.fuoco == self.segni[0]:
