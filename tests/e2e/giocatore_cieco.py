@@ -6,9 +6,11 @@ the announcements a screen reader speaks, the focused object's name, the
 lists of cards. Run on an X server with a session bus, the game started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
-  giocatore_cieco.py [--mani N] [--traccia]
+  giocatore_cieco.py [--mani N] [--partner NOME] [--traccia]
 
-Chooses Matteo in the panel by Tab, Up and Space, draws for the dealer with
+Chooses the partner in the panel by Tab, Up and Space: the random draw, or
+the player NOME (Matteo, Maria, Carlo); after a random draw presses the
+button that tells the pairs, which takes the keyboard. Then it draws for the dealer with
 Space, plays the focused card with Enter at every turn, and marks a legal
 capture with Tab and Space when one is owed (once a hand marking a wrong
 card first, which must be refused, and taking its mark off). After each hand the score
@@ -155,8 +157,8 @@ class Mano:
 
 
 class Giocatore:
-    def __init__(self, mani, traccia):
-        self.mani_da_giocare, self.traccia = mani, traccia
+    def __init__(self, mani, partner, traccia):
+        self.mani_da_giocare, self.partner, self.traccia = mani, partner, traccia
         self.annunci = []   # all, as they came
         self.da_servire = []  # not yet acted on
         self.fuoco = ""      # the focused object's name
@@ -166,7 +168,8 @@ class Giocatore:
         self.mano = None
         self.mani_finite = 0
         self.segni = []      # the cards left to mark (or unmark), in order
-        self.sbagliata = None  # the card marked wrong on purpose, once a hand
+        # The card marked wrong on purpose, once a hand: None before, "" after.
+        self.sbagliata = None
         self.passo = "pannello"
         self.tasti_inviati = 0
         self.inizio = time.monotonic()
@@ -224,11 +227,13 @@ class Giocatore:
                     self.segni = [self.sbagliata, self.sbagliata] + self.segni
             self.passo = "segna"
         elif testo.startswith("Segnata ") or testo.startswith("Tolta "):
-            sbagliata = self.sbagliata and self.sbagliata in testo
-            if sbagliata and testo not in (f"Segnata {self.sbagliata}. Presa non valida: "
-                                           "togli un segno", f"Tolta {self.sbagliata}"):
-                raise Guasto(f"{testo!r}: {self.sbagliata} makes no capture")
-            if not sbagliata and ("Tolta " in testo or "non valida" in testo):
+            carta = re.match(r"^(?:Segnata|Tolta) (.+?)(?:\. .*)?$", testo).group(1)
+            if self.sbagliata and carta == self.sbagliata:
+                if testo.startswith("Tolta "):
+                    self.sbagliata = ""  # done for this hand
+                elif not testo.endswith(". Presa non valida: togli un segno"):
+                    raise Guasto(f"{testo!r}: {carta} makes no capture")
+            elif "Tolta " in testo or "non valida" in testo:
                 raise Guasto(f"{testo!r}: the marks were a legal capture")
             if testo.endswith(". Presa accettata"):
                 if self.segni:
@@ -257,8 +262,8 @@ class Giocatore:
 
     def pannello(self):
         """Tab to the partner options (one stop for the group), Up to the
-        option naming Matteo and Space, then Tab to OK and Space."""
-        if self.fuoco == "Matteo" and self.fuoco_ruolo == pyatspi.ROLE_RADIO_BUTTON:
+        option wanted and Space, then Tab to OK and Space."""
+        if self.fuoco == self.partner and self.fuoco_ruolo == pyatspi.ROLE_RADIO_BUTTON:
             self.tasti("space")
             self.passo = "ok"
         elif self.fuoco_ruolo == pyatspi.ROLE_RADIO_BUTTON:
@@ -296,6 +301,9 @@ class Giocatore:
                 self.ok()
             elif self.passo == "segna":
                 self.segna()
+            elif self.passo == "gioco" and "giocano in coppia" in self.fuoco:
+                self.fuoco = ""
+                self.tasti("space")
             elif self.passo == "gioco" and self.mano and self.mano.presa_dovuta is None:
                 self.tavolo_senza_segni()
             elif self.passo == "punteggio":
@@ -322,10 +330,11 @@ def trova_app():
 
 
 def main():
-    mani = 1
-    if "--mani" in sys.argv:
-        mani = int(sys.argv[sys.argv.index("--mani") + 1])
-    g = Giocatore(mani, "--traccia" in sys.argv)
+    def opzione(nome, predefinita):
+        return sys.argv[sys.argv.index(nome) + 1] if nome in sys.argv else predefinita
+    partner = opzione("--partner", "casuale")
+    partner = "Scelta casuale del Partner" if partner == "casuale" else partner
+    g = Giocatore(int(opzione("--mani", 1)), partner, "--traccia" in sys.argv)
     fine = time.monotonic() + 30
     while trova_app() is None:
         if time.monotonic() > fine:
