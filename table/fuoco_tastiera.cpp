@@ -2,7 +2,6 @@
 #include "table/fuoco_tastiera.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "model/applica.h"
 #include "model/colori.h"
