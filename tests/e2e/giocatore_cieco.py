@@ -6,7 +6,7 @@ the announcements a screen reader speaks, the focused object's name, the
 lists of cards. Run on an X server with a session bus, the game started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
-  giocatore_cieco.py [--mani N] [--partner NOME] [--traccia]
+  giocatore_cieco.py [--mani N] [--partner NOME] [--limite SECONDI] [--traccia]
 
 Chooses the partner in the panel by Tab, Up and Space: the random draw, or
 the player NOME (Matteo, Maria, Carlo); after a random draw presses the
@@ -15,7 +15,7 @@ Space, plays the focused card with Enter at every turn, and marks a legal
 capture with Tab and Space when one is owed (once a hand marking a wrong
 card first, which must be refused, and taking its mark off). After each hand the score
 window's "Continua" (Alt+P, Enter); N hands (default 1), or until the match
-is won. Meanwhile it checks that the announcements tell the hand whole and
+is won, within SECONDI (default 240). Meanwhile it checks that the announcements tell the hand whole and
 in order: each play once, by the seat whose turn it is, the cards taken
 lying on the table as the earlier announcements left it, a sweep exactly
 when the table is swept, the human's turn with the hand's size, the capture
@@ -32,7 +32,6 @@ from gi.repository import GLib
 
 RANGHI = {"Asso": 1, "Due": 2, "Tre": 3, "Quattro": 4, "Cinque": 5, "Sei": 6,
           "Sette": 7, "Fante": 8, "Cavallo": 9, "Re": 10}
-LIMITE_SECONDI = 240
 
 
 def rango(carta):
@@ -157,8 +156,9 @@ class Mano:
 
 
 class Giocatore:
-    def __init__(self, mani, partner, traccia):
+    def __init__(self, mani, partner, limite, traccia):
         self.mani_da_giocare, self.partner, self.traccia = mani, partner, traccia
+        self.limite = limite
         self.annunci = []   # all, as they came
         self.da_servire = []  # not yet acted on
         self.fuoco = ""      # the focused object's name
@@ -291,8 +291,8 @@ class Giocatore:
 
     def tick(self):
         try:
-            if time.monotonic() - self.inizio > LIMITE_SECONDI:
-                raise Guasto(f"not done in {LIMITE_SECONDI} s, at step {self.passo}")
+            if time.monotonic() - self.inizio > self.limite:
+                raise Guasto(f"not done in {self.limite} s, at step {self.passo}")
             while self.da_servire:
                 self.servi(self.da_servire.pop(0))
             if self.passo == "pannello":
@@ -334,7 +334,8 @@ def main():
         return sys.argv[sys.argv.index(nome) + 1] if nome in sys.argv else predefinita
     partner = opzione("--partner", "casuale")
     partner = "Scelta casuale del Partner" if partner == "casuale" else partner
-    g = Giocatore(int(opzione("--mani", 1)), partner, "--traccia" in sys.argv)
+    g = Giocatore(int(opzione("--mani", 1)), partner, float(opzione("--limite", 240)),
+                  "--traccia" in sys.argv)
     fine = time.monotonic() + 30
     while trova_app() is None:
         if time.monotonic() > fine:
