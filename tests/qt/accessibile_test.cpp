@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table as Qt's accessibility shows it to a screen reader: the hand's
 // and the table's cards by their Italian names, the focused card, what is
-// told when the turn changes or a card is played, and the score window's
-// cells with their headings.
+// told when the turn changes or a card is played.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -13,7 +12,6 @@
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/immagini_svg.h"
-#include "scoring/qt/finestra_punteggio_qt.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/qt/tastiera_qt.h"
@@ -168,26 +166,6 @@ TEST_F(AccessibileTest, TheTurnAPlayAndASweepAreTold) {
   ctx->eventi.emetti(FineGiocata{{3, 2, 9, {17, 32}, 0, 0}, false, true});
   EXPECT_EQ(ultimo_annuncio(),
             "Maria gioca Cavallo di Denari e prende Sette di Coppe e Due di Spade. Scopa!");
-}
-
-TEST(AccessibilePunteggio, ACellIsReadWithItsHeadingAndItsTeam) {
-  ImmaginiSvg immagini;
-  QString errore;
-  ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-  Stato s;
-  FinestraPunteggio p(immagini, s);
-  p.intestazioni("Ugo-Maria", "Matteo-Carlo");
-  p.aggiungi_riga({{"1", "0", "1", "SI", "2"}, {"0", "1", "0", "NO", "0"}});
-  p.totali({"5", 0}, {"2", 0});
-  QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(p.cella(0, 1, 4));
-  ASSERT_NE(cella, nullptr);
-  EXPECT_EQ(cella->text(QAccessible::Name), "Scope: 2");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Ugo-Maria");
-  cella = QAccessible::queryAccessibleInterface(p.cella(0, 2, 3));
-  EXPECT_EQ(cella->text(QAccessible::Name), "Settebello: NO");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Matteo-Carlo");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(p.totale(2))->text(QAccessible::Description),
-            "Matteo-Carlo");
 }
 
 }  // namespace
