@@ -176,6 +176,17 @@ inline constexpr const char* NOMI_VALORI[] = {
 inline constexpr const char* NOMI_SEMI[] = {"", "Denari", "Coppe", "Bastoni", "Spade"};
 inline constexpr char DI[] = " di ";
 
+// What a screen reader hears of the score window: its name, its painted
+// title, a team ("Anna e Maria"), where a cell stands ("Anna e Maria, mano 2"),
+// what a total is, and the lists of each team's primiera and captured cards.
+inline constexpr char NOME_PUNTEGGIO[] = "Punteggio";
+inline constexpr char TITOLO_PUNTEGGIO[] = "Scores";
+inline constexpr char TRA_COMPAGNI[] = " e ";
+inline constexpr char CELLA_MANO[] = ", mano ";
+inline constexpr char NOME_TOTALE[] = "Totale";
+inline constexpr char PRIMIERA_DI[] = "Primiera di ";
+inline constexpr char CARTE_PRESE_DA[] = "Carte prese da ";
+
 // The help, rules and about panels. The help ends with the keys that play the
 // game without a mouse.
 inline constexpr char AIUTO[] =

@@ -10,6 +10,7 @@
 #include "model/applica.h"
 #include "model/nomi_carte.h"
 #include "model/testi.h"
+#include "platform/qt/geometria_qt.h"
 #include "table/layout.h"
 #include "table/qt/panno_tavolo_qt.h"
 #include "table/qt/tastiera_qt.h"
@@ -19,11 +20,6 @@ namespace cartavolo {
 namespace {
 
 using Notifica = std::function<void(QAccessibleEvent*)>;
-
-QRect sullo_schermo(const QWidget* panno, const Rettangolo& r) {
-  const QPoint o = panno->mapToGlobal(QPoint(0, 0));
-  return QRect(o.x() + qRound(r.left), o.y() + qRound(r.top), qRound(r.width), qRound(r.height));
-}
 
 // The human's unplayed cards in slot order, and the table's in reading order.
 std::vector<int> carte_in_mano(const Stato& s) {

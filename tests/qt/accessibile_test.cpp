@@ -2,20 +2,16 @@
 // The table as Qt's accessibility shows it to a screen reader: the hand's
 // and the table's cards by their Italian names, each card one object that
 // moves between the lists, the focused card, the human's marks, and the
-// announcements as notifications; and the score window's cells with their
-// headings.
+// announcements as notifications.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <algorithm>
 
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "platform/qt/immagini_svg.h"
-#include "scoring/qt/finestra_punteggio_qt.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/qt/tastiera_qt.h"
@@ -236,26 +232,6 @@ TEST_F(AccessibileTest, EachAnnouncementIsANotificationOfItsOwn) {
   EXPECT_EQ(std::count_if(eventi.begin(), eventi.end(),
                           [](const Evento& e) { return e.tipo == QAccessible::ObjectDestroyed; }),
             2);
-}
-
-TEST(AccessibilePunteggio, ACellIsReadWithItsHeadingAndItsTeam) {
-  ImmaginiSvg immagini;
-  QString errore;
-  ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-  Stato s;
-  FinestraPunteggio p(immagini, s);
-  p.intestazioni("Ugo-Maria", "Matteo-Carlo");
-  p.aggiungi_riga({{"1", "0", "1", "SI", "2"}, {"0", "1", "0", "NO", "0"}});
-  p.totali({"5", 0}, {"2", 0});
-  QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(p.cella(0, 1, 4));
-  ASSERT_NE(cella, nullptr);
-  EXPECT_EQ(cella->text(QAccessible::Name), "Scope: 2");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Ugo-Maria");
-  cella = QAccessible::queryAccessibleInterface(p.cella(0, 2, 3));
-  EXPECT_EQ(cella->text(QAccessible::Name), "Settebello: NO");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Matteo-Carlo");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(p.totale(2))->text(QAccessible::Description),
-            "Matteo-Carlo");
 }
 
 }  // namespace
