@@ -9,16 +9,19 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
   giocatore_cieco.py [--mani N] [--partner NOME] [--limite SECONDI] [--traccia]
 
 Chooses the partner in the panel by Tab, Up and Space: the random draw, or
-the player NOME (Matteo, Maria, Carlo); after a random draw presses the
-button that tells the pairs, which takes the keyboard. Then it draws for the dealer with
-Space, plays the focused card with Enter at every turn, and marks a legal
-capture with Tab and Space when one is owed (once a hand marking a wrong
-card first, which must be refused, and taking its mark off). After each hand the score
-window's "Continua" (Alt+P, Enter); N hands (default 1), or until the match
-is won, within SECONDI (default 240). Meanwhile it checks that the announcements tell the hand whole and
-in order: each play once, by the seat whose turn it is, the cards taken
-lying on the table as the earlier announcements left it, a sweep exactly
-when the table is swept, the human's turn with the hand's size, the capture
+the player NOME (Matteo, Maria, Carlo); after a random draw it presses the
+button that tells the pairs, which takes the keyboard. Then it draws for
+the dealer with Space, plays the focused card with Enter at every turn, and
+marks a legal capture with Tab and Space when one is owed (once a hand it
+marks a wrong card first, which must be refused, and takes that mark off).
+After each hand, once the score window has put the keyboard on its newest
+row, it chooses "Continua" (Alt+P, Enter): N hands (default 1), or until the
+match is won, within SECONDI (default 240).
+
+Meanwhile it checks that the announcements tell each hand whole and in
+order: each play once, by the seat whose turn it is, the cards taken lying
+on the table as the earlier announcements left it, a sweep exactly when
+the table is swept, the human's turn with the hand's size, the capture
 owed, the rest collected by the last capturer, the hand's points. It also
 checks that no table card shows as checked while nobody marks it. Prints
 every announcement, then "ok", or exits non-zero with the fault."""
@@ -306,13 +309,14 @@ class Giocatore:
                 self.tasti("space")
             elif self.passo == "gioco" and self.mano and self.mano.presa_dovuta is None:
                 self.tavolo_senza_segni()
-            elif self.passo == "punteggio":
-                time.sleep(1)
+            elif self.passo in ("punteggio", "fine") and self.fuoco.startswith("Carte: "):
+                # The score window is up with the keyboard on the newest row.
+                if self.passo == "fine":
+                    pyatspi.Registry.stop()
+                    return False
+                self.fuoco = ""
                 self.tasti("alt+p", "Return")
                 self.passo = "gioco"
-            elif self.passo == "fine":
-                pyatspi.Registry.stop()
-                return False
         except Exception as g:  # a fault found, or the player's own: both end the game
             self.errore = str(g) if isinstance(g, Guasto) else repr(g)
             pyatspi.Registry.stop()
