@@ -70,7 +70,8 @@ struct PresaDaSegnare {
   int carta = 0;
 };
 // What the human's marks make: not yet a capture, the capture (taken at
-// once), or a set that no further mark can make legal.
+// once), or a set that must lose a mark to become one (more than a single
+// card of the played rank, or ranks adding up past it).
 enum class EsitoSegni { incompleti, accettati, rifiutati };
 // The human marked or unmarked a table card for the capture owed.
 struct SegnoUmano {
