@@ -174,6 +174,7 @@ class Giocatore:
         # The card marked wrong on purpose, once a hand: None before, "" after.
         self.sbagliata = None
         self.passo = "pannello"
+        self.prossimo_continua = None
         self.tasti_inviati = 0
         self.inizio = time.monotonic()
         self.errore = None
@@ -201,6 +202,8 @@ class Giocatore:
     # What the player does about each announcement, in order.
     def servi(self, testo):
         if testo.startswith("Pesca una carta dal mazzo per "):
+            if self.passo == "punteggio":  # the score window is gone
+                self.passo, self.prossimo_continua = "gioco", None
             squadra = testo[len("Pesca una carta dal mazzo per "):-len(": premi Spazio")]
             a, b = squadra.split(" e ")
             primo = self.pesche % 2  # team 1 draws first, team 2 second
@@ -281,6 +284,18 @@ class Giocatore:
         else:
             self.tasti("Tab")
 
+    def continua(self):
+        """"Continua", half a second after the window came, as a person
+        would: the window manager may still be activating it, which closes
+        a menu opened meanwhile. Again after three seconds while the window
+        stays up: the keys may have met such a moment all the same."""
+        adesso = time.monotonic()
+        if self.prossimo_continua is None:
+            self.prossimo_continua = adesso + 0.5
+        elif adesso >= self.prossimo_continua:
+            self.tasti("alt+p", "Return")
+            self.prossimo_continua = adesso + 3
+
     def tavolo_senza_segni(self):
         """No table card checked while the human marks none."""
         app = trova_app()
@@ -314,9 +329,7 @@ class Giocatore:
                 if self.passo == "fine":
                     pyatspi.Registry.stop()
                     return False
-                self.fuoco = ""
-                self.tasti("alt+p", "Return")
-                self.passo = "gioco"
+                self.continua()
         except Exception as g:  # a fault found, or the player's own: both end the game
             self.errore = str(g) if isinstance(g, Guasto) else repr(g)
             pyatspi.Registry.stop()
