@@ -97,7 +97,13 @@ class AccessibileCarte : public Dipinto {
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::List; }
 
+  // The list now holds a new hand's cards. Places it had before are told
+  // renamed, new places told added. (Qt 6.4's reorder event reaches AT-SPI
+  // malformed, and readers drop it.)
+  void segnala();
+
  private:
+  int segnalate_ = 0;
   Carte carte_;
   int coppia_;
   const char* nome_;
@@ -190,6 +196,15 @@ QAccessibleInterface* AccessibileCarte::childAt(int x, int y) const {
   for (int i = childCount() - 1; i >= 0; --i)
     if (child(i)->rect().contains(x, y)) return child(i);
   return nullptr;
+}
+
+void AccessibileCarte::segnala() {
+  const int n = childCount();
+  for (int i = 0; i < n; ++i) {
+    QAccessibleEvent e(child(i), i < segnalate_ ? QAccessible::NameChanged : QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&e);
+  }
+  segnalate_ = n;
 }
 
 QString AccessibileCarte::text(QAccessible::Text t) const {
@@ -306,10 +321,7 @@ void segnala_carte(QWidget* tela) {
   if (!QAccessible::isActive()) return;
   auto* t = dynamic_cast<AccessibileTela*>(QAccessible::queryAccessibleInterface(tela));
   if (!t) return;
-  for (AccessibileCarte* l : t->liste()) {
-    QAccessibleEvent e(l, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&e);
-  }
+  for (AccessibileCarte* l : t->liste()) l->segnala();
 }
 
 }  // namespace cartavolo
