@@ -36,6 +36,8 @@ class Simulazione {
 
   PuntiMano gioca_mano();
   Contesto& contesto() { return *ctx_; }
+  // The next hand's dealer and deck may change between hands.
+  ImpostazioniSim& impostazioni() { return imp_; }
 
  private:
   ImpostazioniSim imp_;

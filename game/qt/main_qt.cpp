@@ -21,6 +21,7 @@
 #include "platform/sdl/audio_sdl.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "storage/impostazioni.h"
+#include "storage/scrittore_registro.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "ui/qt/menu_musica_qt.h"
 
@@ -48,11 +49,14 @@ int main(int argc, char** argv) {
     ciclo.ritmo(volte);
   AudioSdl suoni(cartella.toStdString(), posta_qt, ritarda_qt);
   CasualeOrologio casuale;
+  // The play draws through the recorder, which keeps each number for the
+  // match's record; the shuffles draw from the same generator directly.
+  CasualeRegistrato estrazioni(casuale);
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
   ciclo.prima_di_attendere = [&finestra] { finestra.mostra_subito(); };
   Contesto ctx(Piattaforma{
-      finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
+      finestra.superficie(), ciclo, suoni, finestra, estrazioni, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   collega_finestra(finestra, ctx);
   FinestraPunteggio punteggio(immagini, ctx.s);
@@ -60,6 +64,10 @@ int main(int argc, char** argv) {
   Tavolata tavolata(ctx, finestra, punteggio);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);
+  ScrittoreRegistro registro(ctx.s, estrazioni, ctx.p.cartella_dati.empty()
+                                                  ? std::string()
+                                                  : ctx.p.cartella_dati + "/partite");
+  Iscrizione iscrizione_registro(ctx.eventi, registro);
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 

@@ -78,6 +78,8 @@ std::optional<Argomenti> leggi_argomenti(const std::vector<std::string>& args,
       std::uint64_t seme = 0;
       ok = numero(valore, seme);
       a.seme = seme;
+    } else if (opzione == "--replay") {
+      a.registro = valore;
     } else if (opzione == "--hands") {
       ok = numero(valore, a.mani) && a.mani >= 1;
     } else {

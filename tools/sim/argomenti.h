@@ -19,6 +19,8 @@ struct Argomenti {
   std::optional<std::uint64_t> seme;
   long mani = 1;
   bool traccia = false;
+  // --replay FILE: plays a recorded match again instead of new hands.
+  std::optional<std::string> registro;
 };
 
 // Reads the arguments; on a bad one returns nullopt with the message in errore.
