@@ -56,14 +56,16 @@ void turno_computer(Contesto& ctx) {
   muovicarte(ctx, scelta.mossa);
 }
 
+InizioMano inizio_mano(const Stato& s) {
+  const int primo = s.turno < 2 || s.turno > 4 ? 1 : s.turno;
+  return {s.numero_mano, s.cartaio, primo, carte_in_tavola(s)};
+}
+
 // The cards still on the table go to the last capturer's team, in reading order.
 void raccogli_resto(Contesto& ctx) {
   Stato& s = ctx.s;
   ritardo(ctx, durate::breve);
-  Mossa resto{s.ultimo_presa, 0, 0, {}, 0, 0};
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c)
-      if (s.tavolo(c, r) != 0) resto.prese.aggiungi(s.tavolo(c, r));
+  Mossa resto{s.ultimo_presa, 0, 0, carte_in_tavola(s), 0, 0};
   if (resto.presa()) resto.carta = resto.prese.front();
   s.turno = s.ultimo_presa;
   muovicarte(ctx, resto);
@@ -104,6 +106,7 @@ void Gioco(Contesto& ctx) {
   for (int seggio = 1; seggio <= 4; ++seggio) ord_crescente_carte(s, seggio);
   ritardo(ctx, durate::breve);
   ridisegno_carte(ctx);
+  ctx.eventi.emetti(inizio_mano(s));
   ritardo(ctx, durate::lunga);
 
   // Any turno but 2, 3, 4 (1, or 5 after dealer 4) starts with the human.

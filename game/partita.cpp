@@ -95,6 +95,7 @@ void inizio_partita(Contesto& ctx, Stadi& stadi) {
   for (Controllo c : PANNELLO) f.visibile(c, true);
   stadi.pannello_partner(ctx);
   azzera_punteggi(s);
+  s.numero_mano = 0;
 
   f.abilita(VoceMenu::score1, false);
   f.abilita(VoceMenu::score2, false);
@@ -194,6 +195,7 @@ void Main(Contesto& ctx, Stadi& stadi) {
     f.visibile(Controllo::avviso, false);
     ctx.p.superficie.pulisci();
     daicarte(ctx);
+    ++s.numero_mano;
     stadi.gioca_mano(ctx);
     ctx.p.casuale.riseme();
     stadi.punteggio(ctx);

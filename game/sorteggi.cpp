@@ -85,6 +85,7 @@ void cancella_ripetere(Contesto& ctx) {
 void pesca(Contesto& ctx, int squadra) {
   Stato& s = ctx.s;
   s.carta_giocata = 0;
+  ctx.eventi.emetti(AttesaMazzo{squadra});
   ctx.p.ciclo.attendi([&s] { return s.carta_giocata != 0; });
   const Rettangolo r = layout::carta_coppia(s, squadra);
   const int carta = s.carte_mescolate[s.posto_scelto];
@@ -111,6 +112,7 @@ int coppia_vincente(Contesto& ctx) {
     const int due = valore(s.carte_mescolate[s.posto_scelto]);
     if (uno != due) return uno > due ? 1 : 2;
     ctx.p.finestra.beep();
+    ctx.eventi.emetti(SorteggioPari{});
     const layout::Punto p = layout::ripetere(s);
     ctx.p.superficie.stampa(p.x, p.y, testi::RIPETERE, layout::punti_etichette, colori::bianco);
     ++s.posto_scelto;
@@ -185,6 +187,7 @@ void mazzo(Contesto& ctx) {
   const int t = static_cast<int>(ctx.p.casuale_mazzo.uniforme() * 10) + 1;
   if (t < 6) s.cartaio += 2;
   s.turno = seggio_dopo(s.cartaio);
+  ctx.eventi.emetti(CartaioScelto{vince, s.cartaio});
 
   ritardo(ctx, durate::fine_sorteggio);
   ctx.p.superficie.pulisci();

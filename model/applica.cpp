@@ -36,6 +36,14 @@ void raccolta_finale(Stato& s, const Mossa& m, Eventi& eventi) {
 
 }  // namespace
 
+CarteMossa carte_in_tavola(const Stato& s) {
+  CarteMossa carte;
+  for (int r = 1; r <= s.tavolo.righe(); ++r)
+    for (int c = 1; c <= COLONNE; ++c)
+      if (s.tavolo(c, r) != 0) carte.aggiungi(s.tavolo(c, r));
+  return carte;
+}
+
 void riconta_tavolo(Stato& s) {
   int carte = 0, somma = 0;
   for (int r = 1; r <= s.tavolo.righe(); ++r)

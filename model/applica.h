@@ -28,6 +28,9 @@ void applica(Stato& s, const Mossa& m, Eventi& eventi);
 // marks the slot again, then needs nothing more of it.
 void gioca_carta(Stato& s, int seggio, int posto, Eventi& eventi);
 
+// The cards on the table in reading order: row by row, each row left to right.
+CarteMossa carte_in_tavola(const Stato& s);
+
 // posti_vuoti and somma_tavolo from the grid: twelve less the cards on the
 // whole table (none below 0), and the sum of their ranks.
 void riconta_tavolo(Stato& s);

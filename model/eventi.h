@@ -29,10 +29,31 @@ struct CartaScoperta {
   int seggio = 0;
   int carta = 0;
 };
+// The dealing-pair draw waits for the human's press on the deck, for team
+// `squadra`'s card.
+struct AttesaMazzo {
+  int squadra = 0;
+};
 // The dealing-pair draw: the human's press on the deck drew a team's card.
 struct CartaPescata {
   int squadra = 0;
   int carta = 0;
+};
+// The two cards drawn are of one rank: the draw goes again.
+struct SorteggioPari {};
+// The dealing-pair draw is over: team `squadra` drew higher and `cartaio` deals.
+struct CartaioScelto {
+  int squadra = 0;
+  int cartaio = 0;
+};
+
+// The hand's cards are dealt and sorted: hand `numero` of the match begins
+// with seat `primo`, the cards `tavolo` face up on the table.
+struct InizioMano {
+  int numero = 0;
+  int cartaio = 0;
+  int primo = 0;
+  CarteMossa tavolo;
 };
 
 // A seat's turn begins.
@@ -43,6 +64,20 @@ struct InizioTurno {
 struct CartaSegnata {
   int seggio = 0;
   int carta = 0;
+};
+// The human's card can take: the game waits for the table cards to be marked.
+struct PresaDaSegnare {
+  int carta = 0;
+};
+// What the human's marks make: not yet a capture, the capture (taken at
+// once), or a set that must lose a mark to become one (more than a single
+// card of the played rank, or ranks adding up past it).
+enum class EsitoSegni { incompleti, accettati, rifiutati };
+// The human marked or unmarked a table card for the capture owed.
+struct SegnoUmano {
+  int carta = 0;
+  bool segnata = false;
+  EsitoSegni esito = EsitoSegni::incompleti;
 };
 // The card leaves the hand and shows beside the table grid.
 struct CartaGiocata {
@@ -111,9 +146,15 @@ class Ascoltatore {
   virtual void su(const CartaData&) {}
   virtual void su(const CartaInTavola&) {}
   virtual void su(const CartaScoperta&) {}
+  virtual void su(const AttesaMazzo&) {}
   virtual void su(const CartaPescata&) {}
+  virtual void su(const SorteggioPari&) {}
+  virtual void su(const CartaioScelto&) {}
+  virtual void su(const InizioMano&) {}
   virtual void su(const InizioTurno&) {}
   virtual void su(const CartaSegnata&) {}
+  virtual void su(const PresaDaSegnare&) {}
+  virtual void su(const SegnoUmano&) {}
   virtual void su(const CartaGiocata&) {}
   virtual void su(const CartePrese&) {}
   virtual void su(const CartaPosata&) {}

@@ -95,6 +95,7 @@ struct Stato {
   int scelta_musica = 0;
   int turno = 0;
   int cartaio = 0;
+  int numero_mano = 0;  // the match's hand in play, from 1
   int giocate = 0;
   int ultimo_presa = 0;
   int partner = 0;

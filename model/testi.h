@@ -115,17 +115,56 @@ inline constexpr char CANCELLAZIONE_FALLITA[] = "Impossibile cancellare il file 
 inline constexpr char NOME_NON_SALVABILE[] =
     "Il nome contiene caratteri che i file del programma non possono contenere: ";
 
-// What a screen reader hears of the table: its name, the turn, each play
-// and sweep, and the last capture of a hand.
+// What a screen reader hears of the table: its name, its lists, and the bar
+// of announcements; then the announcements, in the order a hand brings them.
 inline constexpr char NOME_TAVOLO[] = "Tavolo";
 inline constexpr char NOME_MANO[] = "La tua mano";
 inline constexpr char NOME_CARTE_TAVOLO[] = "Carte sul tavolo";
-inline constexpr char TOCCA_A_TE[] = "Tocca a te";
-inline constexpr char TOCCA_A[] = "Tocca a ";
+inline constexpr char NOME_ANNUNCI[] = "Annunci";
+// The random partner draw: "Sette di Denari a Matteo".
+inline constexpr char A[] = " a ";
+inline constexpr char A_TE[] = " a te";
+// The dealing-pair draw: "Pesca una carta dal mazzo per Ugo e Maria: premi
+// Spazio", "Ugo e Maria: Cinque di Coppe", "Vincono Ugo e Maria. Cartaro: Maria".
+inline constexpr char PESCA_PER[] = "Pesca una carta dal mazzo per ";
+inline constexpr char PREMI_SPAZIO[] = ": premi Spazio";
+inline constexpr char DUE_PUNTI[] = ": ";
+inline constexpr char PARI_RIPETERE[] = "Carte di pari valore: ripetere";
+inline constexpr char VINCONO[] = "Vincono ";
+inline constexpr char CARTARO[] = ". Cartaro: ";
+inline constexpr char CARTARO_TU[] = ". Il cartaro sei tu";
+// A hand begins: "Mano 2: tocca a Maria. Sul tavolo: ...".
+inline constexpr char MANO[] = "Mano ";
+inline constexpr char TOCCA_A[] = ": tocca a ";
+inline constexpr char TOCCA_A_TE_MANO[] = ": tocca a te";
+inline constexpr char SUL_TAVOLO[] = ". Sul tavolo: ";
+// The human's turn: "Tocca a te: 7 carte in mano".
+inline constexpr char TOCCA_A_TE[] = "Tocca a te: ";
+inline constexpr char CARTE_IN_MANO[] = " carte in mano";
+inline constexpr char CARTA_IN_MANO[] = " carta in mano";
+// The capture owed; each mark set or taken off, and what the marks make:
+// "Segnata Tre di Coppe. Presa accettata".
+inline constexpr char HAI_GIOCATO[] = "Hai giocato ";
+inline constexpr char SEGNA_LE_CARTE[] = ": segna le carte da prendere";
+inline constexpr char SEGNATA[] = "Segnata ";
+inline constexpr char TOLTA[] = "Tolta ";
+inline constexpr char PRESA_ACCETTATA[] = ". Presa accettata";
+inline constexpr char PRESA_NON_VALIDA[] = ". Presa non valida: togli un segno";
+// The plays: "Matteo gioca Sette di Denari e prende ...", "Giochi ... e prendi
+// ...", a sweep, and the cards the last capturer collects.
 inline constexpr char GIOCA[] = " gioca ";
 inline constexpr char E_PRENDE[] = " e prende ";
+inline constexpr char GIOCHI[] = "Giochi ";
+inline constexpr char E_PRENDI[] = " e prendi ";
 inline constexpr char SCOPA[] = ". Scopa!";
 inline constexpr char PRENDE_IL_RESTO[] = " prende le carte rimaste: ";
+inline constexpr char PRENDI_IL_RESTO[] = "Prendi le carte rimaste: ";
+// The hand's points: "Punti della mano: Ugo e Maria 3, Matteo e Carlo 1.
+// Totale: Ugo e Maria 5, Matteo e Carlo 3. Vincono la partita Ugo e Maria".
+inline constexpr char PUNTI_DELLA_MANO[] = "Punti della mano: ";
+inline constexpr char TOTALE[] = ". Totale: ";
+inline constexpr char VINCONO_LA_PARTITA[] = ". Vincono la partita ";
+inline constexpr char SPAZIO[] = " ";
 // A list of cards: commas between them, and "e" before the last.
 inline constexpr char VIRGOLA[] = ", ";
 inline constexpr char E_ULTIMA[] = " e ";
@@ -136,6 +175,17 @@ inline constexpr const char* NOMI_VALORI[] = {
     "", "Asso", "Due", "Tre", "Quattro", "Cinque", "Sei", "Sette", "Fante", "Cavallo", "Re"};
 inline constexpr const char* NOMI_SEMI[] = {"", "Denari", "Coppe", "Bastoni", "Spade"};
 inline constexpr char DI[] = " di ";
+
+// What a screen reader hears of the score window: its name, its painted
+// title, a team ("Anna e Maria"), where a cell stands ("Anna e Maria, mano 2"),
+// what a total is, and the lists of each team's primiera and captured cards.
+inline constexpr char NOME_PUNTEGGIO[] = "Punteggio";
+inline constexpr char TITOLO_PUNTEGGIO[] = "Scores";
+inline constexpr char TRA_COMPAGNI[] = " e ";
+inline constexpr char CELLA_MANO[] = ", mano ";
+inline constexpr char NOME_TOTALE[] = "Totale";
+inline constexpr char PRIMIERA_DI[] = "Primiera di ";
+inline constexpr char CARTE_PRESE_DA[] = "Carte prese da ";
 
 // The help, rules and about panels. The help ends with the keys that play the
 // game without a mouse.

@@ -1,22 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table told in words, for a screen reader: whose turn it is, what each
-// player plays and takes, a sweep, and the cards a hand's last capturer
-// collects. Card names come from nomi_carte.h.
+// The table told in words, for a screen reader: the two draws, each hand's
+// start, the human's turn with the hand's size, a capture owed, each mark and
+// what the marks make of it, every play with what it takes, a sweep, the cards the
+// last capturer collects, and the hand's points. The human is spoken to
+// ("Giochi ..."), the others spoken of ("Matteo gioca ..."). A computer
+// player's turn has no words of its own: its play follows at once.
 #pragma once
 
-#include <array>
+#include <functional>
 #include <string>
 
 #include "model/eventi.h"
 
 namespace cartavolo {
 
-using Nomi = std::array<std::string, 5>;
+struct Stato;
 
-std::string annuncio_turno(const Nomi& nomi, int seggio);
-std::string annuncio_giocata(const Nomi& nomi, const FineGiocata& e);
-std::string annuncio_raccolta(const Nomi& nomi, const RaccoltaFinale& e);
 // "Asso di Coppe, Due di Spade e Tre di Bastoni".
 std::string elenco_carte(const CarteMossa& ids);
+
+class Annunciatore : public Ascoltatore {
+ public:
+  // Each announcement goes to `di`, whole, in the order the game tells it.
+  Annunciatore(const Stato& s, std::function<void(const std::string&)> di)
+      : s_(s), di_(std::move(di)) {}
+
+  void su(const CartaScoperta& e) override;
+  void su(const AttesaMazzo& e) override;
+  void su(const CartaPescata& e) override;
+  void su(const SorteggioPari& e) override;
+  void su(const CartaioScelto& e) override;
+  void su(const InizioMano& e) override;
+  void su(const InizioTurno& e) override;
+  void su(const PresaDaSegnare& e) override;
+  void su(const SegnoUmano& e) override;
+  void su(const FineGiocata& e) override;
+  void su(const RaccoltaFinale& e) override;
+  void su(const PuntiDellaMano& e) override;
+
+ private:
+  // "Ugo e Maria", by the seats as they sit now.
+  std::string squadra(int n) const;
+  const Stato& s_;
+  std::function<void(const std::string&)> di_;
+};
 
 }  // namespace cartavolo

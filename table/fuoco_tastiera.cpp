@@ -2,8 +2,8 @@
 #include "table/fuoco_tastiera.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "model/applica.h"
 #include "model/colori.h"
 #include "platform/contesto.h"
 #include "table/disegno.h"
@@ -24,15 +24,6 @@ bool attende_segni(const Stato& s) {
 
 bool giocato(const Stato& s, int slot) {
   return s.mani(slot, 1) > GIOCATA;
-}
-
-// The table's cards in reading order, as the capture check collects them.
-std::vector<int> carte_tavolo(const Stato& s) {
-  std::vector<int> ids;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c)
-      if (s.tavolo(c, r) != 0) ids.push_back(s.tavolo(c, r));
-  return ids;
 }
 
 bool posto_di(const Stato& s, int id, int& c, int& r) {
@@ -142,10 +133,10 @@ void FuocoTastiera::muovi_mano(Contesto& ctx, Tasto t, int cifra) {
 }
 
 void FuocoTastiera::muovi_tavolo(Contesto& ctx, bool avanti) {
-  const std::vector<int> ids = carte_tavolo(ctx.s);
+  const CarteMossa ids = carte_in_tavola(ctx.s);
   if (ids.empty()) return;
   const auto qui = std::find(ids.begin(), ids.end(), carta_tavolo(ctx.s));
-  const int n = static_cast<int>(ids.size());
+  const int n = ids.size();
   int i;
   if (qui == ids.end())
     i = avanti ? 0 : n - 1;
@@ -214,7 +205,7 @@ void FuocoTastiera::mostra(Contesto& ctx) {
   if (!usata_ || cornice_ != Cornice::nessuna) return;
   if (!sceglie_carta(s) && !attende_segni(s)) return;
   if (attende_segni(s)) {
-    const std::vector<int> ids = carte_tavolo(s);
+    const CarteMossa ids = carte_in_tavola(s);
     carta_ = ids.empty() ? 0 : ids.front();
   }
   dipingi_cornice(ctx);

@@ -36,13 +36,14 @@ void pressione_tavolo(Contesto& ctx, double x, double y) {
   int c = 0, r = 0;
   if (!layout::carta_tavolo_sotto(s, x, y, c, r)) return;
   const int id = s.tavolo(c, r);
-  if (selezionata(ctx, id))
-    togli_segno(ctx, id);
-  else
+  const bool segnata = !selezionata(ctx, id);
+  if (segnata)
     segna_presa(ctx, id);
+  else
+    togli_segno(ctx, id);
   ++s.segni;
   // Judged now: presses queued behind this one must not change a legal set.
-  giudica_segnate(ctx);
+  ctx.eventi.emetti(SegnoUmano{id, segnata, giudica_segnate(ctx)});
 }
 
 }  // namespace

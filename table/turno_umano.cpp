@@ -12,16 +12,6 @@ namespace cartavolo {
 
 namespace {
 
-// With a card of the played rank on the table only that single card may go.
-bool presa_legale(const Stato& s, const CarteMossa& segnate) {
-  if (segnate.empty()) return false;
-  if (segnate.size() > 1 && risposte_presa(s.tavolo, s.carta_giocata).uguale_possibile)
-    return false;
-  int somma = 0;
-  for (int id : segnate) somma += valore(id);
-  return somma == valore(s.carta_giocata);
-}
-
 Mossa mossa_umana(const Stato& s) {
   return Mossa{1, s.posto_scelto, s.carta_giocata, {}, 0, 0};
 }
@@ -38,11 +28,8 @@ void scegli_carta(Contesto& ctx, int slot) {
 
 CarteMossa raccogli_segnate(const Stato& s) {
   CarteMossa segnate;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) {
-      const int id = s.tavolo(c, r);
-      if (id != 0 && s.carta[id].segnata) segnate.aggiungi(id);
-    }
+  for (int id : carte_in_tavola(s))
+    if (s.carta[id].segnata) segnate.aggiungi(id);
   return segnate;
 }
 
@@ -58,10 +45,23 @@ void ridipingi_tavolo(Contesto& ctx) {
     }
 }
 
-bool giudica_segnate(Contesto& ctx) {
-  if (!presa_legale(ctx.s, raccogli_segnate(ctx.s))) return false;
-  ctx.s.blocco_scelta = true;
-  return true;
+// With a card of the played rank on the table only that single card may go;
+// otherwise the ranks must add up to the played card's.
+EsitoSegni esito_segni(const Stato& s, const CarteMossa& segnate) {
+  if (segnate.empty()) return EsitoSegni::incompleti;
+  const int v = valore(s.carta_giocata);
+  int somma = 0;
+  for (int id : segnate) somma += valore(id);
+  if (risposte_presa(s.tavolo, s.carta_giocata).uguale_possibile)
+    return segnate.size() == 1 && somma == v ? EsitoSegni::accettati : EsitoSegni::rifiutati;
+  if (somma == v) return EsitoSegni::accettati;
+  return somma > v ? EsitoSegni::rifiutati : EsitoSegni::incompleti;
+}
+
+EsitoSegni giudica_segnate(Contesto& ctx) {
+  const EsitoSegni esito = esito_segni(ctx.s, raccogli_segnate(ctx.s));
+  if (esito == EsitoSegni::accettati) ctx.s.blocco_scelta = true;
+  return esito;
 }
 
 // The marks are judged at every press (giudica_segnate, called by the press
@@ -78,8 +78,9 @@ Mossa Verifica(Contesto& ctx) {
     ritardo(ctx, durate::media);
     return mossa;
   }
+  ctx.eventi.emetti(PresaDaSegnare{s.carta_giocata});
   for (;;) {
-    if (giudica_segnate(ctx)) {
+    if (giudica_segnate(ctx) == EsitoSegni::accettati) {
       mossa.prese = raccogli_segnate(s);
       ritardo(ctx, durate::media);
       return mossa;

@@ -5,6 +5,7 @@
 // Form_MouseDown (pressione.h), which only changes state the waits look at.
 #pragma once
 
+#include "model/eventi.h"
 #include "model/seggio.h"
 
 namespace cartavolo {
@@ -26,9 +27,11 @@ void scegli_carta(Contesto& ctx, int slot);
 // The marked table cards in reading order.
 CarteMossa raccogli_segnate(const Stato& s);
 
-// Whether the marked cards are a legal capture for the card picked; when they
-// are, locks the choice so that no later press changes them.
-bool giudica_segnate(Contesto& ctx);
+// What the marked cards make for the card picked.
+EsitoSegni esito_segni(const Stato& s, const CarteMossa& segnate);
+// Judges the marked cards; when they are a legal capture, locks the choice so
+// that no later press changes them.
+EsitoSegni giudica_segnate(Contesto& ctx);
 
 // Repaints every card of the table at its element's place (erasing the marks).
 void ridipingi_tavolo(Contesto& ctx);

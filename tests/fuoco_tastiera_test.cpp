@@ -11,7 +11,6 @@
 #include <set>
 
 #include "model/nomi_carte.h"
-#include "table/annunci.h"
 #include "model/colori.h"
 #include "table/disegno.h"
 #include "table/turno_umano.h"
@@ -340,22 +339,6 @@ TEST(CorniceFuoco, UnlikeTheMarkAndErasedByRepaintingTheCard) {
   ASSERT_GE(m.superficie.pitture.size(), 3u);  // the strip, all three cards
   EXPECT_EQ(m.superficie.contorni.size(), 3u);
   EXPECT_GT(m.superficie.contorni[0].x2, r.left + 80);  // the last card shows whole
-}
-
-TEST(Annunci, TurnPlayCaptureAndSweepInWords) {
-  const Nomi nomi = {"", "Ugo", "Matteo", "Maria", "Carlo"};
-  EXPECT_EQ(annuncio_turno(nomi, 1), "Tocca a te");
-  EXPECT_EQ(annuncio_turno(nomi, 3), "Tocca a Maria");
-  FineGiocata e{{2, 4, D(7), {}, 1, 2}, false, false};
-  EXPECT_EQ(annuncio_giocata(nomi, e), "Matteo gioca Sette di Denari");
-  e.mossa.prese = {C(1), S(2), B(4)};
-  e.scopa = true;
-  EXPECT_EQ(annuncio_giocata(nomi, e),
-            "Matteo gioca Sette di Denari e prende Asso di Coppe, Due di Spade e Quattro di "
-            "Bastoni. Scopa!");
-  EXPECT_EQ(annuncio_raccolta(nomi, RaccoltaFinale{1, {C(1)}}),
-            "Ugo prende le carte rimaste: Asso di Coppe");
-  EXPECT_EQ(annuncio_raccolta(nomi, RaccoltaFinale{3, {}}), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "model/colori.h"
@@ -161,21 +162,34 @@ TEST(Verifica, AcceptsTheFirstLegalSetOfMarks) {
     std::vector<int> tavolo;
     std::vector<std::vector<int>> lotti;  // presses served by one wait each
     std::vector<int> presa;
+    // What each press that counted made of the marks: incomplete, accepted,
+    // refused (it must lose a mark).
+    std::string esiti;
   };
   const std::vector<Caso> casi = {
       // An equal rank on the table forbids the sum: 3 + 4 waits, the 7 alone goes.
-      {"uguale", D(7), {C(7), B(3), S(4)}, {{B(3)}, {S(4)}, {B(3), S(4), C(7)}}, {C(7)}},
+      {"uguale", D(7), {C(7), B(3), S(4)}, {{B(3)}, {S(4)}, {B(3), S(4), C(7)}}, {C(7)}, "rrria"},
       // Two cards of the played rank: either alone goes, the first one marked;
       // a press served with it comes too late to change the set.
-      {"due uguali", D(5), {C(5), S(5), B(1)}, {{B(1)}, {B(1), S(5), C(5)}}, {S(5)}},
+      {"due uguali", D(5), {C(5), S(5), B(1)}, {{B(1)}, {B(1), S(5), C(5)}}, {S(5)}, "ria"},
       // A sum marked in any order is taken at its last card, listed in reading order.
-      {"somma", S(6), {D(1), C(2), B(3), S(8)}, {{B(3)}, {D(1)}, {C(2)}}, {D(1), C(2), B(3)}},
+      {"somma", S(6), {D(1), C(2), B(3), S(8)}, {{B(3)}, {D(1)}, {C(2)}}, {D(1), C(2), B(3)},
+       "iia"},
       // An unmark and a mark served together: the move is the cards marked then.
-      {"un lotto", D(5), {C(2), B(3), S(1), S(4)}, {{C(2)}, {C(2), S(1), S(4)}}, {S(1), S(4)}},
+      {"un lotto", D(5), {C(2), B(3), S(1), S(4)}, {{C(2)}, {C(2), S(1), S(4)}}, {S(1), S(4)},
+       "iiia"},
+      // Past the played rank the marks are refused until one goes.
+      {"troppo", D(4), {C(3), B(2), S(2)}, {{C(3)}, {B(2)}, {C(3), S(2)}}, {B(2), S(2)}, "iria"},
+  };
+  struct Esiti : Ascoltatore {
+    void su(const SegnoUmano& e) override { t += "iar"[static_cast<int>(e.esito)]; }
+    std::string t;
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Banco b(1);
+    Esiti esiti;
+    Iscrizione iscrizione(b.ctx.eventi, esiti);
     for (std::size_t i = 0; i < c.tavolo.size(); ++i)
       b.metti(static_cast<int>(i) % 4 + 1, static_cast<int>(i) / 4 + 1, c.tavolo[i]);
     for (const auto& lotto : c.lotti) {
@@ -187,6 +201,7 @@ TEST(Verifica, AcceptsTheFirstLegalSetOfMarks) {
       });
     }
     EXPECT_EQ(prese(verifica(b, c.carta)), c.presa);
+    EXPECT_EQ(esiti.t, c.esiti);
     EXPECT_TRUE(b.ph.ciclo.eventi.empty());
     EXPECT_EQ(segnate(b), std::set<int>(c.presa.begin(), c.presa.end()));
     EXPECT_TRUE(b.s.blocco_scelta);

@@ -8,12 +8,18 @@ PACCHETTI=(
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils x11-apps
+  dbus-daemon at-spi2-core python3-pyatspi
   appstream desktop-file-utils dpkg-dev
 )
 # Fuzzing the file readers with libFuzzer (tests/fuzz) is optional:
 # CARTAVOLO_FUZZ=1 tools/dipendenze.sh adds clang and its runtime.
 if [ "${CARTAVOLO_FUZZ:-0}" = 1 ]; then
   PACCHETTI+=(clang libclang-rt-dev)
+fi
+# Playing a match under the Orca screen reader (tools/orca_partita.sh):
+# CARTAVOLO_ORCA=1 tools/dipendenze.sh adds it.
+if [ "${CARTAVOLO_ORCA:-0}" = 1 ]; then
+  PACCHETTI+=(orca)
 fi
 mancanti=()
 for p in "${PACCHETTI[@]}"; do

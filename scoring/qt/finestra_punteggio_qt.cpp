@@ -17,6 +17,8 @@
 #include "model/colori.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
+#include "scoring/qt/punteggio_accessibile_qt.h"
+#include "scoring/qt/tastiera_punteggio_qt.h"
 
 namespace cartavolo {
 
@@ -54,9 +56,11 @@ void colora(QLabel* l, Colore sfondo, Colore testo) {
   l->setPalette(p);
 }
 
-// Every box of the sheet: a single sunken border and centred text.
-QLabel* etichetta(QWidget* genitore, Colore sfondo, double punti, bool grassetto = false) {
-  auto* l = new QLabel(genitore);
+// Every box of the sheet: a single sunken border and centred text. The cells
+// and totals are boxes the keys reach.
+template <class Casella = QLabel>
+Casella* etichetta(QWidget* genitore, Colore sfondo, double punti, bool grassetto = false) {
+  auto* l = new Casella(genitore);
   l->setAutoFillBackground(true);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setLineWidth(1);
@@ -89,6 +93,8 @@ class Tela : public QWidget {
 FinestraPunteggio::FinestraPunteggio(ImmaginiSvg& immagini, Stato& stato)
     : immagini_(immagini), stato_(stato) {
   setWindowTitle(testi::TITOLO);
+  // The caption is the table's; a screen reader names the window apart.
+  setAccessibleName(testi::NOME_PUNTEGGIO);
   // A fixed border, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -99,6 +105,7 @@ FinestraPunteggio::FinestraPunteggio(ImmaginiSvg& immagini, Stato& stato)
   };
   tela_ = tela;
   setCentralWidget(tela_);
+  collega_accessibilita_punteggio(tela_);
   crea_menu();
   crea_controlli();
   if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
@@ -137,14 +144,18 @@ void FinestraPunteggio::crea_controlli() {
   // the right, clear of team 2's columns.
   area_ = new QScrollArea(tela_);
   area_->setFrameShape(QFrame::NoFrame);
+  // The keys go to the boxes; the area follows the one in focus.
+  area_->setFocusPolicy(Qt::NoFocus);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   foglio_ = new QWidget;
   area_->setWidget(foglio_);
   area_->viewport()->setAutoFillBackground(false);
   foglio_->setAutoFillBackground(false);
+  // Tab goes round the boxes in the order they were made: the totals, made
+  // first, come round after the newest row.
   for (QLabel*& l : totali_) {
-    l = etichetta(foglio_, cp::etichetta, PUNTI_TOTALE, true);
+    l = sul_foglio(etichetta<CasellaFoglio>(foglio_, cp::etichetta, PUNTI_TOTALE, true));
     l->hide();
   }
   barra_ = new QScrollBar(Qt::Vertical, tela_);
@@ -223,18 +234,39 @@ void FinestraPunteggio::dipingi(QPainter& p) {
 
 void FinestraPunteggio::dipingi_carte(PittoreQt& pittore) {
   if (altezza_carta_ <= 0) return;
+  const lp::FasciaCarte f = lp::fascia_carte(altezza_client(), altezza_carta_);
+  pittore.riempi(0, f.top, std::lround(larghezza_client()), f.fondo, cp::fascia);
+  for (int coppia = 1; coppia <= 2; ++coppia)
+    for (const CartaDipinta& c : prese(coppia))
+      pittore.dipingi(c.id, c.dove.left, c.dove.top, c.dove.width, c.dove.height);
+}
+
+std::vector<CartaDipinta> FinestraPunteggio::prese(int coppia) const {
+  std::vector<CartaDipinta> v;
+  if (altezza_carta_ <= 0) return v;
   const double cw = larghezza_client();
   const lp::FasciaCarte f = lp::fascia_carte(altezza_client(), altezza_carta_);
-  pittore.riempi(0, f.top, std::lround(cw), f.fondo, cp::fascia);
-  auto riga = [&](const std::vector<int>& carte, double top) {
-    const int n = static_cast<int>(carte.size());
-    for (int i = 1; i <= n; ++i) {
-      const Rettangolo r = lp::carta_presa(i, n, top, larghezza_carta_, altezza_carta_, cw);
-      pittore.dipingi(carte[i - 1], r.left, r.top, r.width, r.height);
-    }
-  };
-  riga(prese1_, f.riga1);
-  riga(prese2_, f.riga2);
+  const std::vector<int>& carte = coppia == 1 ? prese1_ : prese2_;
+  const int n = static_cast<int>(carte.size());
+  for (int i = 1; i <= n; ++i)
+    v.push_back({carte[i - 1], lp::carta_presa(i, n, coppia == 1 ? f.riga1 : f.riga2,
+                                               larghezza_carta_, altezza_carta_, cw)});
+  return v;
+}
+
+std::vector<CartaDipinta> FinestraPunteggio::primiera(int coppia) const {
+  std::vector<CartaDipinta> v;
+  for (int i = 4 * (coppia - 1); i < 4 * coppia; ++i) {
+    const QRectF g = settanta_[i]->geometry();
+    if (carte_settanta_[i] > 0)
+      v.push_back({carte_settanta_[i], {g.x(), g.y(), g.width(), g.height()}});
+  }
+  return v;
+}
+
+Rettangolo FinestraPunteggio::riquadro_titolo() const {
+  return PittoreQt::riquadro_testo(lp::x_titolo(larghezza_client()), lp::Y_TITOLO, testi::SCORES,
+                                   PUNTI_TITOLO);
 }
 
 // The newest row and the totals below it stay in sight.
@@ -255,16 +287,26 @@ void FinestraPunteggio::aggiungi_riga(const RigaPunteggio& riga) {
   std::array<QLabel*, 10> nuova{};
   for (int k = 0; k < 10; ++k) {
     const std::string& testo = k < 5 ? riga.coppia1[k] : riga.coppia2[k - 5];
-    nuova[k] = etichetta(foglio_, cp::etichetta, PUNTI_FOGLIO);
+    nuova[k] = sul_foglio(etichetta<CasellaFoglio>(foglio_, cp::etichetta, PUNTI_FOGLIO));
     nuova[k]->setText(QString::fromStdString(testo));
-    // A screen reader reads a cell with its heading and its team.
-    nuova[k]->setAccessibleName(QString(testi::COLONNE_PUNTEGGIO[k % 5]) + testi::DOPO_COLONNA +
-                                QString::fromStdString(testo));
-    nuova[k]->setAccessibleDescription(intestazioni_[k / 5]->text());
+    nomina_cella(nuova[k], k, intestazioni_[k / 5]->text(), righe() + 1);
     nuova[k]->show();
   }
   celle_.push_back(nuova);
+  // Last among the boxes, the totals come after the rows to whoever reads them in order.
+  for (QLabel* t : totali_) t->raise();
   disponi();
+  // The newest row takes the focus: a screen reader reads it as the window opens.
+  nuova[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// A box of the sheet goes where the keys lead, and is a cell to a screen reader.
+CasellaFoglio* FinestraPunteggio::sul_foglio(CasellaFoglio* casella) {
+  casella->vicina = [this](const CasellaFoglio* da, const QKeyEvent& e) {
+    return casella_vicina({celle_, totali_}, da, e);
+  };
+  collega_accessibilita_punteggio(casella);
+  return casella;
 }
 
 void FinestraPunteggio::totali(const Totale& coppia1, const Totale& coppia2) {
@@ -272,7 +314,7 @@ void FinestraPunteggio::totali(const Totale& coppia1, const Totale& coppia2) {
   for (int c = 0; c < 2; ++c) {
     totali_[c]->setText(QString::fromStdString(t[c]->testo));
     colora(totali_[c], cp::etichetta, t[c]->colore);
-    totali_[c]->setAccessibleDescription(intestazioni_[c]->text());
+    nomina_totale(totali_[c], intestazioni_[c]->text());
     totali_[c]->show();
   }
 }
@@ -297,6 +339,7 @@ void FinestraPunteggio::carte_prese(const std::vector<int>& coppia1,
   altezza_carta_ = altezza_carta;
   // The band's height decides where the rows area ends.
   disponi();
+  segnala_carte(tela_);
 }
 
 void FinestraPunteggio::abilita_continua(bool si) {

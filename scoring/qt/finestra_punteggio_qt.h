@@ -2,7 +2,9 @@
 // The score window: a maximised green window with the title band and each
 // team's primiera cards at the top, the team headers and column headings,
 // the rows of the match in a scrolling area with the totals below the newest
-// row, and the hand's captured cards on a dark band at the bottom.
+// row, and the hand's captured cards on a dark band at the bottom. The keys
+// reach the cells and totals (tastiera_punteggio_qt.h); screen readers read
+// them and what is painted (punteggio_accessibile_qt.h).
 #pragma once
 
 #include <QMainWindow>
@@ -23,6 +25,13 @@ class QScrollBar;
 namespace cartavolo {
 
 struct Stato;
+class CasellaFoglio;
+
+// A card the window paints, and where, in the painted area.
+struct CartaDipinta {
+  int id = 0;
+  Rettangolo dove;
+};
 
 class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   Q_OBJECT
@@ -61,6 +70,12 @@ class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   QAction* voce_continua() const { return continua_; }
   QAction* voce_nuova_partita() const { return nuova_; }
   QAction* voce_esci() const { return esci_; }
+  // What the painted area shows, for a screen reader: where the title lies,
+  // and a team's primiera cards in suit order and its captured cards in the
+  // order they are painted.
+  Rettangolo riquadro_titolo() const;
+  std::vector<CartaDipinta> primiera(int coppia) const;
+  std::vector<CartaDipinta> prese(int coppia) const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -72,6 +87,7 @@ class FinestraPunteggio : public QMainWindow, public FoglioPunteggio {
   void dipingi(QPainter& p);
   void dipingi_carte(PittoreQt& pittore);
   void scorri_in_fondo();
+  CasellaFoglio* sul_foglio(CasellaFoglio* casella);
   double larghezza_client() const;
   double altezza_client() const;
 

@@ -3,10 +3,14 @@
 
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "model/applica.h"
 #include "model/nomi_carte.h"
 #include "model/testi.h"
+#include "platform/qt/geometria_qt.h"
 #include "table/layout.h"
 #include "table/qt/panno_tavolo_qt.h"
 #include "table/qt/tastiera_qt.h"
@@ -15,24 +19,29 @@ namespace cartavolo {
 
 namespace {
 
-QRect sullo_schermo(const QWidget* panno, const Rettangolo& r) {
-  const QPoint o = panno->mapToGlobal(QPoint(0, 0));
-  return QRect(o.x() + qRound(r.left), o.y() + qRound(r.top), qRound(r.width), qRound(r.height));
+using Notifica = std::function<void(QAccessibleEvent*)>;
+
+// The human's unplayed cards in slot order, and the table's in reading order.
+std::vector<int> carte_in_mano(const Stato& s) {
+  std::vector<int> ids;
+  for (int slot = 1; slot <= s.carte_in_mano; ++slot)
+    if (const int id = s.mani(slot, 1); id >= 1 && id <= NUM_CARTE) ids.push_back(id);
+  return ids;
+}
+std::vector<int> carte_sul_tavolo(const Stato& s) {
+  const CarteMossa c = carte_in_tavola(s);
+  return {c.begin(), c.end()};
 }
 
 class AccessibilePanno;
 
-// A card of the hand (by its slot) or of the table (by its place): valid while
-// the slot is unplayed or the place holds a card, named after that card.
+// One card of the 40, in the hand's list, in the table's, or in neither
+// (played, taken, in another hand, in the deck), when it shows nowhere.
 class AccessibileCarta : public QAccessibleInterface {
  public:
-  AccessibileCarta(AccessibilePanno& panno, bool tavolo, int c, int r)
-      : panno_(panno), tavolo_(tavolo), c_(c), r_(r) {}
+  AccessibileCarta(AccessibilePanno& panno, int id) : panno_(panno), id_(id) {}
 
-  int id() const;
-  Rettangolo dove() const;
-
-  bool isValid() const override { return id() != 0; }
+  bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -42,7 +51,7 @@ class AccessibileCarta : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(nome_carta(id()));
+    return QString::fromStdString(nome_carta(id_));
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
@@ -51,53 +60,34 @@ class AccessibileCarta : public QAccessibleInterface {
 
  private:
   AccessibilePanno& panno_;
-  bool tavolo_;
-  int c_, r_;  // the hand's slot in c_
+  const int id_;
 };
 
-// The hand or the table: its cards in slot order or in reading order.
+// The hand or the table: the cards it held when last brought up to date.
 class AccessibileLista : public QAccessibleInterface {
  public:
   AccessibileLista(AccessibilePanno& panno, bool tavolo) : panno_(panno), tavolo_(tavolo) {}
-  ~AccessibileLista() override {
-    for (AccessibileCarta* c : carte_)
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
-  }
-  void crea_carte();
 
-  // The valid cards, in order.
-  std::vector<AccessibileCarta*> presenti() const {
-    std::vector<AccessibileCarta*> v;
-    for (AccessibileCarta* c : carte_)
-      if (c->isValid()) v.push_back(c);
-    return v;
-  }
-  AccessibileCarta* di(int id) const {
-    for (AccessibileCarta* c : carte_)
-      if (id != 0 && c->id() == id) return c;
-    return nullptr;
-  }
+  bool contiene(int id) const { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); }
+  // Cards that leave the list, or all when their order changed, are told
+  // gone while the list still holds them; then those that join are told come.
+  void aggiorna(const std::vector<int>& nuovi, const Notifica& notifica);
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* childAt(int x, int y) const override {
     // Later cards lie over earlier ones.
-    const std::vector<AccessibileCarta*> v = presenti();
-    for (auto it = v.rbegin(); it != v.rend(); ++it)
-      if ((*it)->rect().contains(x, y)) return *it;
+    for (int i = childCount() - 1; i >= 0; --i)
+      if (child(i)->rect().contains(x, y)) return child(i);
     return nullptr;
   }
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int i) const override {
-    const std::vector<AccessibileCarta*> v = presenti();
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : nullptr;
-  }
-  int childCount() const override { return static_cast<int>(presenti().size()); }
+  QAccessibleInterface* child(int i) const override;
+  int childCount() const override { return static_cast<int>(ids_.size()); }
   int indexOfChild(const QAccessibleInterface* figlio) const override {
-    const std::vector<AccessibileCarta*> v = presenti();
-    for (int i = 0; i < static_cast<int>(v.size()); ++i)
-      if (v[i] == figlio) return i;
+    for (int i = 0; i < childCount(); ++i)
+      if (child(i) == figlio) return i;
     return -1;
   }
   QString text(QAccessible::Text t) const override {
@@ -110,12 +100,14 @@ class AccessibileLista : public QAccessibleInterface {
   QAccessible::State state() const override { return {}; }
 
  private:
+  void di(int id, QAccessible::Event tipo, const Notifica& notifica) const;
+
   AccessibilePanno& panno_;
   bool tavolo_;
-  std::vector<AccessibileCarta*> carte_;
+  std::vector<int> ids_;
 };
 
-// The cloth: the controls laid on it, then the hand and the table.
+// The cloth: the controls laid on it, then the hand, the table and the bar.
 class AccessibilePanno : public QAccessibleWidget {
  public:
   AccessibilePanno(QWidget* w, TastieraTavolo& t)
@@ -125,41 +117,55 @@ class AccessibilePanno : public QAccessibleWidget {
         tavolo_(new AccessibileLista(*this, true)) {
     QAccessible::registerAccessibleInterface(mano_);
     QAccessible::registerAccessibleInterface(tavolo_);
-    mano_->crea_carte();
-    tavolo_->crea_carte();
+    for (int id = 1; id <= NUM_CARTE; ++id) {
+      carte_[id] = new AccessibileCarta(*this, id);
+      QAccessible::registerAccessibleInterface(carte_[id]);
+    }
+    // What lies on the table already is simply there: no reader knew otherwise.
+    aggiorna([](QAccessibleEvent*) {});
   }
   ~AccessibilePanno() override {
+    for (int id = 1; id <= NUM_CARTE; ++id)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(carte_[id]));
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(mano_));
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(tavolo_));
   }
 
-  TastieraTavolo& tastiera() const { return tastiera_; }
   QWidget* panno() const { return widget(); }
   const Stato& stato() const { return tastiera_.contesto().s; }
   AccessibileLista* lista(bool tavolo) const { return tavolo ? tavolo_ : mano_; }
+  AccessibileCarta* carta(int id) const {
+    return id >= 1 && id <= NUM_CARTE ? carte_[id] : nullptr;
+  }
+  // The list that holds the card, or null.
+  AccessibileLista* lista_di(int id) const {
+    if (mano_->contiene(id)) return mano_;
+    if (tavolo_->contiene(id)) return tavolo_;
+    return nullptr;
+  }
+  void aggiorna(const Notifica& notifica) {
+    mano_->aggiorna(carte_in_mano(stato()), notifica);
+    tavolo_->aggiorna(carte_sul_tavolo(stato()), notifica);
+  }
 
   AccessibileCarta* carta_a_fuoco() const {
-    const FuocoTastiera& f = tastiera_.fuoco();
-    const int id = f.carta_a_fuoco(stato());
-    return lista(f.sul_tavolo(stato()))->di(id);
+    return carta(tastiera_.fuoco().carta_a_fuoco(stato()));
   }
 
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return QString::fromStdString(tastiera_.annuncio());
-    return QAccessibleWidget::text(t);
-  }
-  int childCount() const override { return QAccessibleWidget::childCount() + 2; }
+  int childCount() const override { return QAccessibleWidget::childCount() + 3; }
   QAccessibleInterface* child(int i) const override {
     const int controlli = QAccessibleWidget::childCount();
     if (i < controlli) return QAccessibleWidget::child(i);
     if (i == controlli) return mano_;
     if (i == controlli + 1) return tavolo_;
+    if (i == controlli + 2) return tastiera_.barra().interfaccia();
     return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* figlio) const override {
     const int controlli = QAccessibleWidget::childCount();
     if (figlio == mano_) return controlli;
     if (figlio == tavolo_) return controlli + 1;
+    if (figlio == tastiera_.barra().interfaccia()) return controlli + 2;
     return QAccessibleWidget::indexOfChild(figlio);
   }
   QAccessibleInterface* focusChild() const override {
@@ -178,56 +184,75 @@ class AccessibilePanno : public QAccessibleWidget {
   TastieraTavolo& tastiera_;
   AccessibileLista* mano_;
   AccessibileLista* tavolo_;
+  std::array<AccessibileCarta*, NUM_CARTE + 1> carte_{};
 };
-
-int AccessibileCarta::id() const {
-  const Stato& s = panno_.stato();
-  if (tavolo_) return r_ <= s.tavolo.righe() ? s.tavolo(c_, r_) : 0;
-  if (c_ > s.carte_in_mano) return 0;
-  const int id = s.mani(c_, 1);
-  return id >= 1 && id <= NUM_CARTE ? id : 0;
-}
-
-Rettangolo AccessibileCarta::dove() const {
-  const Stato& s = panno_.stato();
-  return tavolo_ ? layout::posto_griglia(s, c_, r_) : layout::carta_mano(s, 1, c_);
-}
 
 QWindow* AccessibileCarta::window() const {
   return panno_.window();
 }
+
+// A card in neither list still answers: the hand's list is its home.
 QAccessibleInterface* AccessibileCarta::parent() const {
-  return panno_.lista(tavolo_);
+  AccessibileLista* l = panno_.lista_di(id_);
+  return l ? l : panno_.lista(false);
 }
+
 QRect AccessibileCarta::rect() const {
-  return sullo_schermo(panno_.panno(), dove());
+  const Stato& s = panno_.stato();
+  const AccessibileLista* l = panno_.lista_di(id_);
+  if (l == panno_.lista(false)) {
+    for (int slot = 1; slot <= s.carte_in_mano; ++slot)
+      if (s.mani(slot, 1) == id_)
+        return sullo_schermo(panno_.panno(), layout::carta_mano(s, 1, slot));
+  } else if (l) {
+    for (int r = 1; r <= s.tavolo.righe(); ++r)
+      for (int c = 1; c <= COLONNE; ++c)
+        if (s.tavolo(c, r) == id_)
+          return sullo_schermo(panno_.panno(), layout::posto_griglia(s, c, r));
+  }
+  return {};
 }
 
 QAccessible::State AccessibileCarta::state() const {
+  const Stato& s = panno_.stato();
+  const AccessibileLista* l = panno_.lista_di(id_);
   QAccessible::State st;
+  st.invisible = l == nullptr;
   st.focusable = true;
   st.selectable = true;
   st.focused = panno_.panno()->hasFocus() && panno_.carta_a_fuoco() == this;
-  if (tavolo_) {
-    // A capture mark is a check the player sets and clears.
+  if (l == panno_.lista(true)) {
+    // A capture mark is a check the human sets and clears; a computer
+    // player's marks are its own, told in words.
     st.checkable = true;
-    st.checked = panno_.stato().carta[id()].segnata;
+    st.checked = s.carta[id_].segnata && s.turno == 1;
   }
   return st;
 }
 
-void AccessibileLista::crea_carte() {
-  auto aggiungi = [this](int c, int r) {
-    auto* carta = new AccessibileCarta(panno_, tavolo_, c, r);
-    QAccessible::registerAccessibleInterface(carta);
-    carte_.push_back(carta);
+void AccessibileLista::di(int id, QAccessible::Event tipo, const Notifica& notifica) const {
+  QAccessibleEvent e(panno_.carta(id), tipo);
+  notifica(&e);
+}
+
+void AccessibileLista::aggiorna(const std::vector<int>& nuovi, const Notifica& notifica) {
+  const std::vector<int> vecchi = ids_;
+  auto in = [](const std::vector<int>& v, int id) {
+    return std::find(v.begin(), v.end(), id) != v.end();
   };
-  if (tavolo_) {
-    for (int r = 1; r <= RIGHE_MAX; ++r)
-      for (int c = 1; c <= COLONNE; ++c) aggiungi(c, r);
-  } else {
-    for (int slot = 1; slot <= 10; ++slot) aggiungi(slot, 0);
-  }
+  // The cards in both, in each one's order: when the order differs (the hand
+  // sorted) they all moved.
+  std::vector<int> restano_prima, restano_dopo;
+  for (int id : vecchi)
+    if (in(nuovi, id)) restano_prima.push_back(id);
+  for (int id : nuovi)
+    if (in(vecchi, id)) restano_dopo.push_back(id);
+  const bool spostate = restano_prima != restano_dopo;
+  for (int id : vecchi)
+    if (spostate || !in(nuovi, id)) di(id, QAccessible::ObjectDestroyed, notifica);
+  ids_ = nuovi;
+  for (int id : nuovi)
+    if (spostate || !in(vecchi, id)) di(id, QAccessible::ObjectCreated, notifica);
 }
 
 QWindow* AccessibileLista::window() const {
@@ -235,6 +260,9 @@ QWindow* AccessibileLista::window() const {
 }
 QAccessibleInterface* AccessibileLista::parent() const {
   return &panno_;
+}
+QAccessibleInterface* AccessibileLista::child(int i) const {
+  return i >= 0 && i < childCount() ? panno_.carta(ids_[i]) : nullptr;
 }
 QRect AccessibileLista::rect() const {
   const Stato& s = panno_.stato();
@@ -272,9 +300,18 @@ QAccessibleInterface* interfaccia_fuoco(TastieraTavolo& t) {
   return p ? p->carta_a_fuoco() : nullptr;
 }
 
+QAccessibleInterface* interfaccia_carta(TastieraTavolo& t, int id) {
+  AccessibilePanno* p = interfaccia_panno(t);
+  return p ? p->carta(id) : nullptr;
+}
+
 QAccessibleInterface* interfaccia_lista(TastieraTavolo& t, bool tavolo) {
   AccessibilePanno* p = interfaccia_panno(t);
   return p ? p->lista(tavolo) : nullptr;
+}
+
+void aggiorna_liste(TastieraTavolo& t, const Notifica& notifica) {
+  if (AccessibilePanno* p = interfaccia_panno(t)) p->aggiorna(notifica);
 }
 
 }  // namespace cartavolo

@@ -19,6 +19,7 @@
 #include "table/qt/finestra_tavolo_qt.h"
 #include "model/nome_giocatore.h"
 #include "table/pannello_partner.h"
+#include "table/qt/pannello_accessibile_qt.h"
 
 namespace cartavolo {
 
@@ -134,13 +135,19 @@ void CasellaSuggerimento::mousePressEvent(QMouseEvent* e) {
   if (al_clic) al_clic();
 }
 
-NomeGiocatore::NomeGiocatore(QWidget* genitore, const char* nome)
-    : QLabel(QString::fromUtf8(nome), genitore) {
+NomeGiocatore::NomeGiocatore(QWidget* genitore, const char* nome, QAbstractButton* opzione)
+    : QLabel(QString::fromUtf8(nome), genitore), opzione_(opzione) {
   setFont(carattere(9.6));
   setToolTip(QString::fromUtf8(testi::SUGGERIMENTO_PROFILO));
   setMouseTracking(true);
   setFocusPolicy(Qt::TabFocus);
   adjustSize();
+  collega_nome_accessibile(this);
+}
+
+void NomeGiocatore::scegli() {
+  opzione_->click();
+  if (al_clic) al_clic();
 }
 
 void NomeGiocatore::keyPressEvent(QKeyEvent* e) {
@@ -150,7 +157,7 @@ void NomeGiocatore::keyPressEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
-  if (al_clic) al_clic();
+  scegli();
 }
 
 // A label draws no focus of its own: the style's focus frame shows it.
@@ -186,6 +193,8 @@ PannelloPartner::PannelloPartner(QWidget* genitore) : QWidget(genitore) {
   titolo_nome_->adjustSize();
 
   nome_ = new CasellaNome(this);
+  // The box is known by the label before it.
+  titolo_nome_->setBuddy(nome_);
   nome_->setFont(carattere(7.5));
   nome_->setTextMargins(0, 0, 0, 0);
   nome_->setStyleSheet("QLineEdit { padding: 0px; }");
@@ -210,7 +219,7 @@ PannelloPartner::PannelloPartner(QWidget* genitore) : QWidget(genitore) {
 
   const char* const nomi[] = {testi::MATTEO, testi::MARIA, testi::CARLO};
   for (int i = 1; i <= 3; ++i) {
-    auto* e = new NomeGiocatore(this, nomi[i - 1]);
+    auto* e = new NomeGiocatore(this, nomi[i - 1], opzione(i + 1));
     e->al_passaggio = [this, i] { etichette_normali(i); };
     e->al_clic = [this, i] {
       if (al_clic_etichetta) al_clic_etichetta(i);
@@ -280,6 +289,12 @@ void crea_pannello_partner(QWidget* panno, std::map<Controllo, QWidget*>& contro
   riquadro->setFrameStyle(QFrame::NoFrame);
   riquadro->setFixedSize(dimensione_twips(3000, 2640));
   colore_sfondo(riquadro, qcolore(colori::riquadro_adv));
+  // Tab reaches the box only while it has something to read.
+  const Qt::FocusPolicy presa = riquadro->focusPolicy();
+  riquadro->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(riquadro, &QTextEdit::textChanged, riquadro, [riquadro, presa] {
+    riquadro->setFocusPolicy(riquadro->document()->isEmpty() ? Qt::NoFocus : presa);
+  });
   controlli[Controllo::txt_adv] = riquadro;
 
   auto* continua = new QPushButton(panno);

@@ -14,6 +14,7 @@
 
 #include "platform/finestra.h"
 
+class QAbstractButton;
 class QPushButton;
 class QRadioButton;
 
@@ -53,18 +54,27 @@ class CasellaSuggerimento : public QLabel {
 };
 
 // A player's name in the panel: maroon under the pointer, a press shows the
-// profile. Reached with Tab as well, where Space or Enter shows it.
+// profile. Reached with Tab as well, where Space or Enter chooses the player
+// as partner, as the option button beside it would, and shows the profile;
+// a screen reader takes it for a radio button, checked with that option.
 class NomeGiocatore : public QLabel {
  public:
-  NomeGiocatore(QWidget* genitore, const char* nome);
+  NomeGiocatore(QWidget* genitore, const char* nome, QAbstractButton* opzione);
   std::function<void()> al_passaggio;
   std::function<void()> al_clic;
+
+  QAbstractButton* opzione() const { return opzione_; }
+  // The choice from the keys: the option clicked, then the profile.
+  void scegli();
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QAbstractButton* opzione_;
 };
 
 class PannelloPartner : public QWidget {

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "table/qt/accessibile_qt.h"
-#include "table/annunci.h"
 #include "table/qt/finestra_tavolo_qt.h"
 
 namespace cartavolo {
@@ -18,13 +17,20 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
       finestra_(finestra),
       ctx_(ctx),
       panno_(finestra.centralWidget()),
-      pannello_(finestra.controllo(Controllo::partner)) {
+      pannello_(finestra.controllo(Controllo::partner)),
+      continua_(finestra.controllo(Controllo::ok_continua)),
+      barra_(panno_),
+      annunciatore_(ctx.s, [this](const std::string& t) {
+        barra_.annuncia(QString::fromStdString(t), notifica);
+      }),
+      iscrizione_annunci_(ctx.eventi, annunciatore_) {
   ctx.eventi.aggiungi(*this);
   // Clicked or tabbed to, the cloth takes the keys; it shows a card's frame,
   // not the toolkit's focus rectangle.
   panno_->setFocusPolicy(Qt::StrongFocus);
   panno_->installEventFilter(this);
   pannello_->installEventFilter(this);
+  continua_->installEventFilter(this);
   fuoco_.al_cambio = [this] { fuoco_cambiato(); };
   notifica = [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); };
   collega_accessibilita(panno_);
@@ -44,6 +50,12 @@ bool TastieraTavolo::eventFilter(QObject* oggetto, QEvent* e) {
     // never moved the mouse would keep them over the table all match.
     finestra_.visibile(Controllo::adv, false);
     finestra_.visibile(Controllo::pl_adv, false);
+  } else if (oggetto == continua_ && e->type() == QEvent::Show) {
+    // The pairs drawn: the button that tells them takes the keys, and a
+    // screen reader reads it.
+    continua_->setFocus(Qt::OtherFocusReason);
+  } else if (oggetto == continua_ && e->type() == QEvent::Hide) {
+    panno_->setFocus(Qt::OtherFocusReason);
   } else if (oggetto == panno_ && e->type() == QEvent::KeyPress) {
     if (!tasto(static_cast<QKeyEvent*>(e))) return false;
     // A card played with a capture owed: the check begins once this handler
@@ -97,17 +109,24 @@ void TastieraTavolo::fuoco_cambiato() {
   }
 }
 
-// Told as the table's description, which Qt 6.4 offers for what changes on
-// an object (announcements proper came later).
-void TastieraTavolo::annuncia(const std::string& testo) {
-  if (testo.empty()) return;
-  annuncio_ = testo;
-  QAccessibleEvent e(panno_, QAccessible::DescriptionChanged);
-  notifica(&e);
+void TastieraTavolo::aggiorna() {
+  aggiorna_liste(*this, notifica);
+}
+
+void TastieraTavolo::su(const CartaData&) {
+  aggiorna();
+}
+
+void TastieraTavolo::su(const CartaInTavola&) {
+  aggiorna();
+}
+
+// The hand is sorted as it begins.
+void TastieraTavolo::su(const InizioMano&) {
+  aggiorna();
 }
 
 void TastieraTavolo::su(const InizioTurno& e) {
-  annuncia(annuncio_turno(ctx_.s.nomi, e.seggio));
   if (e.seggio != 1) return;
   prendi_fuoco();
   fuoco_cambiato();
@@ -120,19 +139,28 @@ void TastieraTavolo::mostra_dopo() {
   QTimer::singleShot(0, this, [this] { fuoco_.mostra(ctx_); });
 }
 
-void TastieraTavolo::su(const FineGiocata& e) {
-  fuoco_.cancella_cornice(ctx_);
-  for (bool tavolo : {false, true})
-    if (QAccessibleInterface* lista = interfaccia_lista(*this, tavolo)) {
-      QAccessibleEvent e(lista, QAccessible::ObjectReorder);
-      notifica(&e);
-    }
-  annuncia(annuncio_giocata(ctx_.s.nomi, e));
+void TastieraTavolo::su(const CartaGiocata&) {
+  aggiorna();
 }
 
-void TastieraTavolo::su(const RaccoltaFinale& e) {
+// Space on the focused card: a reader hears it checked or unchecked.
+void TastieraTavolo::su(const SegnoUmano& e) {
+  if (QAccessibleInterface* carta = interfaccia_carta(*this, e.carta)) {
+    QAccessible::State cambiato;
+    cambiato.checked = true;
+    QAccessibleStateChangeEvent ev(carta, cambiato);
+    notifica(&ev);
+  }
+}
+
+void TastieraTavolo::su(const FineGiocata&) {
+  fuoco_.cancella_cornice(ctx_);
+  aggiorna();
+}
+
+void TastieraTavolo::su(const RaccoltaFinale&) {
   fuoco_.ricomincia();
-  annuncia(annuncio_raccolta(ctx_.s.nomi, e));
+  aggiorna();
 }
 
 }  // namespace cartavolo

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table without a mouse: keys on the cloth go to the keyboard's focus
-// (fuoco_tastiera.h), which hands them on as presses; the cloth takes the
-// keyboard when the table is in play; and what happens on the table, heard
-// from the game's events, reaches screen readers through Qt's accessibility
-// (accessibile_qt.h).
+// The table without a mouse and without sight: keys on the cloth go to the
+// keyboard's focus (fuoco_tastiera.h), which hands them on as presses; the
+// cloth takes the keyboard when the table is in play; and what happens on the
+// table, heard from the game's events, reaches screen readers through Qt's
+// accessibility: the cards' lists and states (accessibile_qt.h) and the
+// announcements in words (annunci.h), spoken from the bar of annunci_qt.h.
 #pragma once
 
 #include <QObject>
@@ -12,7 +13,9 @@
 
 #include "model/eventi.h"
 #include "platform/contesto.h"
+#include "table/annunci.h"
 #include "table/fuoco_tastiera.h"
+#include "table/qt/annunci_qt.h"
 
 class QAccessibleEvent;
 class QKeyEvent;
@@ -33,10 +36,15 @@ class TastieraTavolo : public QObject, public Ascoltatore {
   Contesto& contesto() { return ctx_; }
   FuocoTastiera& fuoco() { return fuoco_; }
   QWidget* panno() const { return panno_; }
-  // The last thing told about the table: the turn, a play, a sweep.
-  const std::string& annuncio() const { return annuncio_; }
+  BarraAnnunci& barra() { return barra_; }
 
+  // The cards that join or leave a list, and the turn.
+  void su(const CartaData& e) override;
+  void su(const CartaInTavola& e) override;
+  void su(const InizioMano& e) override;
   void su(const InizioTurno& e) override;
+  void su(const CartaGiocata& e) override;
+  void su(const SegnoUmano& e) override;
   void su(const FineGiocata& e) override;
   void su(const RaccoltaFinale& e) override;
 
@@ -50,15 +58,20 @@ class TastieraTavolo : public QObject, public Ascoltatore {
   bool tasto(QKeyEvent* e);
   void prendi_fuoco();
   void mostra_dopo();
-  void annuncia(const std::string& testo);
   void fuoco_cambiato();
+  void aggiorna();
 
   FinestraTavolo& finestra_;
   Contesto& ctx_;
   QWidget* panno_;
   QWidget* pannello_;
+  QWidget* continua_;
   FuocoTastiera fuoco_;
-  std::string annuncio_;
+  BarraAnnunci barra_;
+  // Told before this listener, so that a turn is announced before the focus
+  // names its card.
+  Annunciatore annunciatore_;
+  Iscrizione iscrizione_annunci_;
 };
 
 }  // namespace cartavolo

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table as Qt's accessibility shows it to a screen reader: the hand's
-// and the table's cards by their Italian names, the focused card, what is
-// told when the turn changes or a card is played, and the score window's
-// cells with their headings.
+// and the table's cards by their Italian names, each card one object that
+// moves between the lists, the focused card, the human's marks, and the
+// announcements as notifications.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
-#include "platform/qt/immagini_svg.h"
-#include "scoring/qt/finestra_punteggio_qt.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/layout.h"
 #include "table/qt/tastiera_qt.h"
@@ -111,17 +109,67 @@ TEST_F(AccessibileTest, TheTreeListsTheHandAndTheTableByName) {
   EXPECT_EQ(asso->role(), QAccessible::ListItem);
   EXPECT_EQ(asso->parent(), carte);
   EXPECT_EQ(carte->indexOfChild(asso), 0);
-  EXPECT_TRUE(asso->state().checkable);
-  EXPECT_FALSE(asso->state().checked);
-  ctx->s.carta[31].segnata = true;
-  EXPECT_TRUE(asso->state().checked);
   // Where it lies on the screen: the grid's place (4, 1).
   const Rettangolo p = layout::posto_griglia(ctx->s, 4, 1);
   EXPECT_EQ(asso->rect().topLeft(), panno()->mapToGlobal(QPoint(qRound(p.left), qRound(p.top))));
-  // A card played leaves the list.
-  ctx->s.mani(1, 1) += GIOCATA;
+}
+
+// A card is one object all game long: played, it leaves its list when the play
+// is told, and it is told gone while the list still holds it; it keeps its
+// name and never dies.
+TEST_F(AccessibileTest, ACardLeavesItsListAndStaysItself) {
+  QAccessibleInterface* mano = figlio(tavolo(), "La tua mano");
+  QAccessibleInterface* carte = figlio(tavolo(), "Carte sul tavolo");
+  QAccessibleInterface* sette = mano->child(0);
+  std::vector<QAccessibleInterface*> genitori;
+  tastiera->notifica = [&genitori](QAccessibleEvent* e) {
+    registra(e);
+    genitori.push_back(e->accessibleInterface()->parent());
+  };
+  Stato& s = ctx->s;
+  s.mani(1, 1) += GIOCATA;
+  EXPECT_EQ(mano->childCount(), 7);  // not before the game tells it
+  ctx->eventi.emetti(CartaGiocata{1, 1, 7});
   EXPECT_EQ(mano->childCount(), 6);
   EXPECT_EQ(mano->child(0)->text(QAccessible::Name), "Cavallo di Bastoni");
+  ASSERT_EQ(eventi.size(), 1u);
+  EXPECT_EQ(eventi[0].tipo, QAccessible::ObjectDestroyed);
+  EXPECT_EQ(eventi[0].nome, "Sette di Denari");
+  EXPECT_EQ(genitori[0], mano);
+  EXPECT_TRUE(sette->isValid());
+  EXPECT_EQ(sette->text(QAccessible::Name), "Sette di Denari");
+  EXPECT_TRUE(sette->state().invisible);
+
+  // Laid on the table, the same object joins the table's list.
+  eventi.clear();
+  genitori.clear();
+  s.tavolo(3, 1) = 7;
+  ctx->eventi.emetti(FineGiocata{{1, 1, 7, {}, 3, 1}, false, false});
+  EXPECT_EQ(nomi(carte),
+            (QStringList{"Sette di Denari", "Asso di Spade", "Sette di Coppe", "Fante di Denari"}));
+  EXPECT_EQ(carte->child(0), sette);
+  EXPECT_EQ(sette->parent(), carte);
+  EXPECT_FALSE(sette->state().invisible);
+  ASSERT_FALSE(eventi.empty());
+  EXPECT_EQ(eventi.back().tipo, QAccessible::ObjectCreated);
+  EXPECT_EQ(genitori.back(), carte);
+}
+
+// Only the human's marks are the human's to hear as checked; a computer
+// player's are told in words. Space on a card tells its new state.
+TEST_F(AccessibileTest, OnlyTheHumansMarksShowAsChecked) {
+  Stato& s = ctx->s;
+  QAccessibleInterface* asso = figlio(tavolo(), "Carte sul tavolo")->child(0);
+  EXPECT_TRUE(asso->state().checkable);
+  s.carta[31].segnata = true;
+  s.turno = 3;
+  EXPECT_FALSE(asso->state().checked);
+  s.turno = 1;
+  EXPECT_TRUE(asso->state().checked);
+  ctx->eventi.emetti(SegnoUmano{31, true, EsitoSegni::incompleti});
+  ASSERT_FALSE(eventi.empty());
+  EXPECT_EQ(eventi.back().tipo, QAccessible::StateChanged);
+  EXPECT_EQ(eventi.back().nome, "Asso di Spade");
 }
 
 TEST_F(AccessibileTest, TheFocusedCardIsAnnouncedAsItMoves) {
@@ -151,43 +199,39 @@ TEST_F(AccessibileTest, TheFocusedCardIsAnnouncedAsItMoves) {
   EXPECT_EQ(tavolo()->focusChild()->text(QAccessible::Name), "Asso di Spade");
 }
 
-TEST_F(AccessibileTest, TheTurnAPlayAndASweepAreTold) {
+// Each announcement is a notification of its own in the bar, shown once with
+// its words: a play and the turn that follows it within a millisecond both
+// reach a reader whole, in order, however late it asks.
+TEST_F(AccessibileTest, EachAnnouncementIsANotificationOfItsOwn) {
   Stato& s = ctx->s;
-  auto ultimo_annuncio = [] {
-    for (auto e = eventi.rbegin(); e != eventi.rend(); ++e)
-      if (e->tipo == QAccessible::DescriptionChanged) return e->descrizione;
-    return QString();
-  };
-  s.turno = 2;
-  ctx->eventi.emetti(InizioTurno{2});
-  EXPECT_EQ(ultimo_annuncio(), "Tocca a Matteo");
-  EXPECT_EQ(tavolo()->text(QAccessible::Description), "Tocca a Matteo");
+  QAccessibleInterface* barra = figlio(tavolo(), "Annunci");
+  ASSERT_NE(barra, nullptr);
+  EXPECT_EQ(barra->role(), QAccessible::StatusBar);
+  EXPECT_EQ(barra->parent(), tavolo());
+  s.turno = 3;
+  ctx->eventi.emetti(InizioTurno{3});  // a computer's turn has no words
+  ctx->eventi.emetti(FineGiocata{{3, 2, 9, {17, 32}, 0, 0}, false, true});
   s.turno = 1;
   ctx->eventi.emetti(InizioTurno{1});
-  EXPECT_EQ(ultimo_annuncio(), "Tocca a te");
-  ctx->eventi.emetti(FineGiocata{{3, 2, 9, {17, 32}, 0, 0}, false, true});
-  EXPECT_EQ(ultimo_annuncio(),
+  std::vector<Evento> mostrati;
+  for (const Evento& e : eventi)
+    if (e.tipo == QAccessible::ObjectShow) mostrati.push_back(e);
+  ASSERT_EQ(mostrati.size(), 2u);
+  EXPECT_EQ(mostrati[0].nome,
             "Maria gioca Cavallo di Denari e prende Sette di Coppe e Due di Spade. Scopa!");
-}
+  EXPECT_EQ(mostrati[1].nome, "Tocca a te: 7 carte in mano");
+  ASSERT_EQ(barra->childCount(), 2);
+  EXPECT_EQ(barra->child(0)->role(), QAccessible::Notification);
+  EXPECT_EQ(barra->child(0)->text(QAccessible::Name), mostrati[0].nome);
+  EXPECT_EQ(barra->child(0)->parent(), barra);
 
-TEST(AccessibilePunteggio, ACellIsReadWithItsHeadingAndItsTeam) {
-  ImmaginiSvg immagini;
-  QString errore;
-  ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
-  Stato s;
-  FinestraPunteggio p(immagini, s);
-  p.intestazioni("Ugo-Maria", "Matteo-Carlo");
-  p.aggiungi_riga({{"1", "0", "1", "SI", "2"}, {"0", "1", "0", "NO", "0"}});
-  p.totali({"5", 0}, {"2", 0});
-  QAccessibleInterface* cella = QAccessible::queryAccessibleInterface(p.cella(0, 1, 4));
-  ASSERT_NE(cella, nullptr);
-  EXPECT_EQ(cella->text(QAccessible::Name), "Scope: 2");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Ugo-Maria");
-  cella = QAccessible::queryAccessibleInterface(p.cella(0, 2, 3));
-  EXPECT_EQ(cella->text(QAccessible::Name), "Settebello: NO");
-  EXPECT_EQ(cella->text(QAccessible::Description), "Matteo-Carlo");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(p.totale(2))->text(QAccessible::Description),
-            "Matteo-Carlo");
+  // The bar keeps the last few; the oldest is told gone as it goes.
+  for (int i = 0; i < BarraAnnunci::TENUTI; ++i) ctx->eventi.emetti(InizioTurno{1});
+  EXPECT_EQ(barra->childCount(), BarraAnnunci::TENUTI);
+  EXPECT_EQ(barra->child(0)->text(QAccessible::Name), "Tocca a te: 7 carte in mano");
+  EXPECT_EQ(std::count_if(eventi.begin(), eventi.end(),
+                          [](const Evento& e) { return e.tipo == QAccessible::ObjectDestroyed; }),
+            2);
 }
 
 }  // namespace

@@ -163,6 +163,22 @@ TEST_F(TastieraTest, TheClothTakesTheKeyboardOnlyOnceThePanelIsGone) {
   EXPECT_EQ(s.carta_giocata, 5);
 }
 
+// The button that tells the pairs takes the keyboard while it shows, so that a
+// screen reader reads it and Space presses it; then the cloth has it back.
+TEST_F(TastieraTest, ThePairsButtonTakesTheKeyboardWhileItShows) {
+  finestra->show();
+  QApplication::setActiveWindow(finestra.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+  panno()->setFocus();
+  QWidget* bottone = finestra->controllo(Controllo::ok_continua);
+  finestra->testo(Controllo::ok_continua, "Ugo-Maria giocano in coppia");
+  finestra->visibile(Controllo::ok_continua, true);
+  EXPECT_EQ(finestra->focusWidget(), bottone);
+  QTest::keyClick(bottone, Qt::Key_Space);
+  EXPECT_FALSE(finestra->visibile(Controllo::ok_continua));
+  EXPECT_EQ(finestra->focusWidget(), panno());
+}
+
 // The players' names in the panel are reached with Tab, and Space or Enter
 // shows a profile as a click does.
 TEST_F(TastieraTest, APlayersNameInThePanelOpensItsProfileFromTheKeyboard) {
