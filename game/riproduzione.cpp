@@ -3,10 +3,10 @@
 
 #include "game/simulazione.h"
 #include "players/regole_presa.h"
+#include "storage/traccia.h"
 #include "table/disegno.h"
 #include "table/durate.h"
 #include "table/pausa.h"
-#include "storage/traccia.h"
 #include "table/turno_umano.h"
 
 namespace cartavolo {

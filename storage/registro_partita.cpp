@@ -143,7 +143,8 @@ bool Lettura::intestazione(std::string_view riga, std::string& errore) {
 }
 
 bool Lettura::riga(std::string_view parola, std::string_view resto, const std::string& intera) {
-  if (parola == "variante") return intero(resto, p_.variante) && (p_.variante == 0 || p_.variante == 2);
+  if (parola == "variante")
+    return intero(resto, p_.variante) && (p_.variante == 0 || p_.variante == 2);
   if (parola == "vittoria") return intero(resto, p_.vittoria) && p_.vittoria > 0;
   if (parola == "nome") {
     int seggio = 0;
@@ -166,7 +167,8 @@ bool Lettura::riga(std::string_view parola, std::string_view resto, const std::s
   if (parola == "mazzo") return leggi_mazzo(resto, m.mazzo);
   if (parola == "estratti") return leggi_estratti(resto, m.estratti);
   const bool traccia = parola.substr(0, 1) == "{";
-  if (traccia && intera.rfind("{\"event\":\"play\"", 0) == 0 && !leggi_giocata(intera, m.mosse_umano))
+  if (traccia && intera.rfind("{\"event\":\"play\"", 0) == 0 &&
+      !leggi_giocata(intera, m.mosse_umano))
     return false;
   if (!traccia && parola != "totali") return false;
   m.righe.push_back({numero_, intera});

@@ -36,8 +36,8 @@ struct ManoRegistrata {
 };
 
 struct PartitaRegistrata {
-  int variante = 0;   // tipo_gioco
-  int vittoria = 11;  // the points that win
+  int variante = 0;                 // tipo_gioco
+  int vittoria = 11;                // the points that win
   std::array<std::string, 5> nomi;  // seats 1..4
   std::vector<ManoRegistrata> mani;
 };

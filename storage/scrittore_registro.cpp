@@ -66,7 +66,8 @@ void ScrittoreRegistro::nuova_partita() {
   for (int seggio = 1; seggio <= 4; ++seggio)
     testa += righe_registro::nome(seggio, s_.nomi[seggio]) + "\n";
   if (const int errore = sostituisci_file(percorso, testa)) {
-    avvisa(Argomento::file, "cannot record the match in " + percorso + ": " + std::strerror(errore));
+    avvisa(Argomento::file,
+           "cannot record the match in " + percorso + ": " + std::strerror(errore));
     return;
   }
   percorso_ = percorso;

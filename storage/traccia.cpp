@@ -33,10 +33,10 @@ void Traccia::su(const FineGiocata& e) {
       m.presa() ? "null" : "[" + std::to_string(m.colonna) + "," + std::to_string(m.riga) + "]";
   char riga[512];
   std::snprintf(riga, sizeof riga,
-               "{\"event\":\"play\",\"n\":%d,\"seat\":%d,\"card\":%d,\"slot\":%d,\"take\":%s,"
-               "\"place\":%s,\"sweep\":%s}",
-               ++n_, m.seggio, m.carta, m.posto, lista(m.prese).c_str(), posto.c_str(),
-               si_no(e.scopa));
+                "{\"event\":\"play\",\"n\":%d,\"seat\":%d,\"card\":%d,\"slot\":%d,\"take\":%s,"
+                "\"place\":%s,\"sweep\":%s}",
+                ++n_, m.seggio, m.carta, m.posto, lista(m.prese).c_str(), posto.c_str(),
+                si_no(e.scopa));
   uscita_(riga);
 }
 
@@ -54,13 +54,13 @@ void Traccia::fine(const Stato& s, int punti1, int punti2) {
   const int punti[2] = {punti1, punti2};
   char riga[1024];
   std::snprintf(riga, sizeof riga,
-               "{\"event\":\"end\",\"last\":%d,\"rest\":%s,\"carte_prese\":%s,\"num_prese\":%d,"
-               "\"num_denari\":%d,\"settebello\":%s,\"scope\":%s,\"pos_settanta\":[%s,%s],"
-               "\"vince_settanta\":%d,\"points\":%s}",
-               s.ultimo_presa, lista(resto_).c_str(), lista(&s.carte_prese[1], NUM_CARTE).c_str(),
-               s.num_prese, s.num_denari, si_no(s.settebello_preso), lista(scope, 2).c_str(),
-               lista(pos1, 4).c_str(), lista(pos2, 4).c_str(), s.vince_settanta,
-               lista(punti, 2).c_str());
+                "{\"event\":\"end\",\"last\":%d,\"rest\":%s,\"carte_prese\":%s,\"num_prese\":%d,"
+                "\"num_denari\":%d,\"settebello\":%s,\"scope\":%s,\"pos_settanta\":[%s,%s],"
+                "\"vince_settanta\":%d,\"points\":%s}",
+                s.ultimo_presa, lista(resto_).c_str(), lista(&s.carte_prese[1], NUM_CARTE).c_str(),
+                s.num_prese, s.num_denari, si_no(s.settebello_preso), lista(scope, 2).c_str(),
+                lista(pos1, 4).c_str(), lista(pos2, 4).c_str(), s.vince_settanta,
+                lista(punti, 2).c_str());
   uscita_(riga);
   n_ = 0;
   resto_.svuota();

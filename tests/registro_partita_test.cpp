@@ -10,10 +10,11 @@
 #include <sstream>
 #include <vector>
 
+#include "game/partita_simulata.h"
 #include "game/riproduzione.h"
 #include "storage/file_testo.h"
+#include "storage/scrittore_registro.h"
 #include "tests/archivio_prova.h"
-#include "tests/registro_prova.h"
 
 namespace cartavolo {
 namespace {
@@ -45,7 +46,9 @@ struct Registro {
   std::vector<std::string> righe;
   explicit Registro(std::uint64_t seme, int variante = 0) {
     std::string testo;
-    EXPECT_EQ(leggi_file(registra_partita(seme, variante, cartella.percorso), testo), 0);
+    EXPECT_EQ(
+        leggi_file(registra_partita_simulata(seme, variante, cartella.percorso).registro, testo),
+        0);
     righe = righe_di(testo);
   }
   std::size_t trova(const std::string& inizio, std::size_t dopo = 0) const {
@@ -60,9 +63,10 @@ TEST(RegistroPartita, EveryMatchOfASoakReplaysLineForLine) {
   for (int variante : {0, 2}) {
     for (std::uint64_t seme = 1; seme <= 10; ++seme) {
       CartellaProva cartella;
-      int mani = 0;
+      const PartitaSimulata partita = registra_partita_simulata(seme, variante, cartella.percorso);
+      const int mani = partita.mani;
       std::string testo;
-      ASSERT_EQ(leggi_file(registra_partita(seme, variante, cartella.percorso, &mani), testo), 0);
+      ASSERT_EQ(leggi_file(partita.registro, testo), 0);
       const PartitaRegistrata p = leggi_bene(testo);
       ASSERT_EQ(static_cast<int>(p.mani.size()), mani);
       EXPECT_EQ(p.variante, variante);
@@ -166,7 +170,8 @@ TEST(RegistroPartita, ADamagedOrNewerRecordIsRefusedWhole) {
       {r.trova("cartaio"), "cartaio 5", "line"},
       {r.trova("estratti"), "estratti 1.5", "line"},
       {r.trova("mano 2"), "mano 3", "line"},
-      {r.trova("{\"event\":\"play\""), "{\"event\":\"play\",\"n\":1,\"seat\":1,\"card\":41", "line"},
+      {r.trova("{\"event\":\"play\""), "{\"event\":\"play\",\"n\":1,\"seat\":1,\"card\":41",
+       "line"},
       {r.trova("totali"), "punti 3 4", "line"},
   };
   for (const Caso& c : casi) {
@@ -183,7 +188,7 @@ TEST(RegistroPartita, OnlyTheNewestRecordsAreKept) {
   for (int i = 0; i < TENUTE_REGISTRI + 4; ++i)
     cartella.scrivi("partita_0_" + std::to_string(1000 + i) + ".txt", "vecchio\n");
   cartella.scrivi("appunti.txt", "non un registro\n");
-  const std::string nuovo = registra_partita(2, 0, cartella.percorso);
+  const std::string nuovo = registra_partita_simulata(2, 0, cartella.percorso).registro;
   int registri = 0;
   for (const auto& voce : std::filesystem::directory_iterator(cartella.percorso))
     registri += voce.path().filename().string().rfind("partita_", 0) == 0;
@@ -197,7 +202,7 @@ TEST(RegistroPartita, OnlyTheNewestRecordsAreKept) {
 TEST(RegistroPartita, AFolderThatCannotBeWrittenRecordsNothingAndThePlayGoesOn) {
   CartellaProva cartella;
   cartella.scrivi("file", "");
-  EXPECT_EQ(registra_partita(4, 0, cartella.file("file") + "/partite"), "");
+  EXPECT_EQ(registra_partita_simulata(4, 0, cartella.file("file") + "/partite").registro, "");
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
   Tavolata tavolata(ctx, finestra, punteggio);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);
-  ScrittoreRegistro registro(ctx.s, estrazioni, ctx.p.cartella_dati.empty()
-                                                  ? std::string()
-                                                  : ctx.p.cartella_dati + "/partite");
+  ScrittoreRegistro registro(
+      ctx.s, estrazioni,
+      ctx.p.cartella_dati.empty() ? std::string() : ctx.p.cartella_dati + "/partite");
   Iscrizione iscrizione_registro(ctx.eventi, registro);
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };

@@ -3,8 +3,8 @@
 // Seat 1 is scripted (lowest card first, first capture the human's check
 // accepts); seats 2..4 are the computer players named by --names.
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 

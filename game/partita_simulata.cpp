@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole matches played headless the way the game's loop plays them (each
-// hand numbered, scored and told), recorded into a scratch folder.
-#pragma once
+#include "game/partita_simulata.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "game/simulazione.h"
 #include "scoring/risultato.h"
@@ -13,9 +9,8 @@
 
 namespace cartavolo {
 
-// Returns the record's path; `mani` gets the number of hands played.
-inline std::string registra_partita(std::uint64_t seme, int variante, const std::string& cartella,
-                                    int* mani = nullptr) {
+PartitaSimulata registra_partita_simulata(std::uint64_t seme, int variante,
+                                          const std::string& cartella) {
   CasualeSeme fonte(seme);
   ImpostazioniSim imp;
   imp.variante = variante;
@@ -39,8 +34,7 @@ inline std::string registra_partita(std::uint64_t seme, int variante, const std:
     ctx.eventi.emetti(p);
     if (p.decisa) break;
   }
-  if (mani) *mani = s.numero_mano;
-  return scrittore.percorso();
+  return {scrittore.percorso(), s.numero_mano};
 }
 
 }  // namespace cartavolo
