@@ -5,12 +5,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "game/partita_simulata.h"
+#include "storage/file_testo.h"
 
 namespace {
 
@@ -128,3 +133,38 @@ TEST(Simulatore, ASeedReproducesTheGameAndHandsPrintFigures) {
 }
 
 }  // namespace
+
+namespace cartavolo {
+namespace {
+
+// --replay as a user runs it on a record the game wrote: 0 when every line
+// comes again, 1 with the first that differs, 2 for a record it cannot read.
+TEST(Simulatore, ReplayGivesItsVerdictInItsStatus) {
+  const std::string cartella = file_della_prova("partite");
+  const std::string registro = registra_partita_simulata(9, 0, cartella).registro;
+  ASSERT_FALSE(registro.empty());
+  Esito e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 0) << e.uscita << e.errori;
+  EXPECT_EQ(e.uscita.rfind("identical: ", 0), 0u) << e.uscita;
+
+  std::string testo;
+  ASSERT_EQ(leggi_file(registro, testo), 0);
+  const std::size_t totali = testo.find("totali ");
+  const std::size_t numero = static_cast<std::size_t>(
+      std::count(testo.begin(), testo.begin() + static_cast<long>(totali), '\n') + 1);
+  std::string cambiato = testo;
+  cambiato.replace(totali, 8, "totali 9");
+  ASSERT_EQ(sostituisci_file(registro, cambiato), 0);
+  e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 1);
+  EXPECT_EQ(righe(e.uscita).at(0), "line " + std::to_string(numero) + " differs") << e.uscita;
+
+  ASSERT_EQ(sostituisci_file(registro, "CARTAVOLO-PARTITA 99\n"), 0);
+  e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 2);
+  EXPECT_EQ(righe(e.errori).size(), 1u) << e.errori;
+  std::filesystem::remove_all(cartella);
+}
+
+}  // namespace
+}  // namespace cartavolo
