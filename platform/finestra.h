@@ -44,6 +44,8 @@ enum class VoceMenu {
   help,        // "&Help"
   menu_about,  // "&Info"
   cancella_statistiche,
+  cronologia,    // the hand's log, shown or not
+  suggerimento,  // the hint
   game_rate,  // the speed submenu as a whole (keep last)
 };
 
