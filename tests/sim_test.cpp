@@ -113,6 +113,31 @@ TEST(Simulatore, TraceOfAFixedDeckAndDraws) {
   EXPECT_EQ(r[36].rfind(R"({"event":"end","last":)", 0), 0u) << r[36];
 }
 
+TEST(Simulatore, ASeat1ThatFollowsTheHint) {
+  // The same three plays as above; then the hint, Carlo's logic, takes the 5
+  // of batons with seat 1's own five (the kings left add up past 10: safe),
+  // where the script lays its ace.
+  const std::string estrazioni = file_estrazioni({0.5, 0, 0, 0, 0, 0, 0, 0.99, 0.99}, 400);
+  const Esito e =
+      esegui("--deck " + mazzo_ordinato() + " --draws " + estrazioni + " --trace --seat1 hint");
+  ASSERT_EQ(e.stato, 0) << e.errori;
+  const auto r = righe(e.uscita);
+  ASSERT_EQ(r.size(), 37u);
+  EXPECT_EQ(
+      r[3],
+      R"({"event":"play","n":4,"seat":1,"card":35,"slot":5,"take":[25],"place":null,"sweep":false})");
+
+  const Esito a = esegui("--seed 4 --trace --seat1 hint --hint-character Matteo");
+  const Esito b = esegui("--seed 4 --trace --seat1 hint --hint-character Matteo");
+  ASSERT_EQ(a.stato, 0) << a.errori;
+  EXPECT_EQ(a.uscita, b.uscita);
+  for (const char* sbagliato : {"--seat1 human", "--hint-character Giulia"}) {
+    const Esito no = esegui(sbagliato);
+    EXPECT_EQ(no.stato, 2) << sbagliato;
+    EXPECT_EQ(righe(no.errori).size(), 1u) << no.errori;
+  }
+}
+
 TEST(Simulatore, ASeedReproducesTheGameAndHandsPrintFigures) {
   const Esito a = esegui("--seed 9 --trace --variant 2 --dealer 3");
   const Esito b = esegui("--seed 9 --trace --variant 2 --dealer 3");

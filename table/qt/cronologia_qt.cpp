@@ -18,8 +18,8 @@ namespace {
 
 // Before the first hand's measures the corner may be empty: the panel keeps
 // room for a few lines all the same, still in the top corner.
-constexpr int LARGHEZZA_MINIMA = 160;
-constexpr int ALTEZZA_MINIMA = 90;
+constexpr int LARGHEZZA_MINIMA = 120;
+constexpr int ALTEZZA_MINIMA = 60;
 
 }  // namespace
 
