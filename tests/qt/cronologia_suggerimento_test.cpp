@@ -143,6 +143,8 @@ class CronologiaSuggerimentoTest : public prova::TavoloQtProva {
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->text(QAccessible::Name), testi::NOME_CRONOLOGIA);
     EXPECT_EQ(i->role(), QAccessible::List);
+    // Among the table's objects, beside the hand's and the table's lists.
+    EXPECT_GE(QAccessible::queryAccessibleInterface(panno())->indexOfChild(i), 0);
     // The hand's start is its first line, and the keys are on it.
     EXPECT_TRUE(lista->currentItem()->text().startsWith("Mano 1"));
     const Stato& s = ctx->s;
