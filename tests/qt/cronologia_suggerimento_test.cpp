@@ -26,20 +26,8 @@
 namespace cartavolo {
 namespace {
 
-struct FineMano {};
-
-class StadiUnaMano : public StadiDiBase {
- public:
-  void sorteggio_cartaio(Contesto& ctx) override {
-    mescola_mazzo(ctx);
-    ctx.s.cartaio = 4;
-    ctx.s.turno = 1;
-  }
-  void gioca_mano(Contesto& ctx) override {
-    Gioco(ctx);
-    throw FineMano{};
-  }
-};
+using prova::FineMano;
+using prova::StadiUnaMano;
 
 bool si_toccano(const Rettangolo& a, const QRect& b) {
   return a.left < b.right() + 1 && b.left() < a.left + a.width && a.top < b.bottom() + 1 &&
