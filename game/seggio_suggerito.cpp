@@ -11,10 +11,10 @@
 namespace cartavolo {
 
 Scelta SeggioSuggerito::gioca(const Vista& vista) {
-  const Mossa hint = suggerimento(vista, *casuale_, carattere_);
+  const Mossa consiglio = suggerimento(vista, *casuale_, carattere_);
   Stato& s = ctx_.s;
-  scegli_carta(ctx_, hint.posto);
-  for (int id : hint.prese) segna_presa(ctx_, id);
+  scegli_carta(ctx_, consiglio.posto);
+  for (int id : consiglio.prese) segna_presa(ctx_, id);
   Mossa mossa{1, s.posto_scelto, s.carta_giocata, raccogli_segnate(s), 0, 0};
   ritardo(ctx_, durate::media);
   return {mossa, {}};

@@ -11,9 +11,9 @@ namespace cartavolo {
 
 namespace {
 
-// Two units wide along the card's edge, inset 1: clear of the keyboard's
-// frame (inset 3 and more) and, on the table, of the red capture mark (inset
-// 2), which only comes once the card is played and the hint gone.
+// Two units wide along the card's edge, insets 1 and 2: clear of the
+// keyboard's frame (inset 3 and more). On the table the red capture mark
+// (inset 2) only comes once the card is played, and the hint gone.
 void disegna_cornice(Superficie& sup, const Rettangolo& r) {
   for (int d = 1; d <= 2; ++d)
     sup.contorno(r.left + d, r.top + d, r.left + r.width - d, r.top + r.height - d,
@@ -35,10 +35,11 @@ Suggeritore::Suggeritore(Contesto& ctx, std::unique_ptr<Casuale> casuale,
   if (!casuale_) casuale_ = std::make_unique<CasualeOrologio>();
 }
 
+// Asked again in the same turn, the hint is the one already given, framed
+// again over what may have been painted on it.
 std::optional<Mossa> Suggeritore::mostra() {
   if (!puo_agire(ctx_.s, Fase::gioco1)) return std::nullopt;
-  cancella();
-  mossa_ = suggerimento(vista_di(ctx_.s, 1), *casuale_, carattere_);
+  if (!mossa_) mossa_ = suggerimento(vista_di(ctx_.s, 1), *casuale_, carattere_);
   ridipingi();
   return mossa_;
 }
@@ -54,25 +55,20 @@ void Suggeritore::ridipingi() {
   }
 }
 
-void Suggeritore::cancella() {
-  if (!mossa_) return;
+// The strip has been painted again without the played card, and with it the
+// frame on the hand: the table cards framed are painted again.
+void Suggeritore::su(const CartaGiocata& e) {
+  if (e.seggio != 1 || !mossa_) return;
   const Mossa m = *mossa_;
   mossa_.reset();
-  if (!ctx_.p.superficie.disegna()) return;
-  if (puo_agire(ctx_.s, Fase::gioco1)) ridisegno_carte(ctx_);
   for (int id : m.prese) {
     int c = 0, r = 0;
     if (posto_di(ctx_.s, id, c, r)) ridipingi_carta_tavolo(ctx_, id);
   }
 }
 
-// The strip has been painted again without the played card, and its frame.
-void Suggeritore::su(const CartaGiocata& e) {
-  if (e.seggio == 1) cancella();
-}
-
-void Suggeritore::su(const InizioMano&) {
-  mossa_.reset();
+void Suggeritore::su(const InizioTurno& e) {
+  if (e.seggio == 1) mossa_.reset();
 }
 
 }  // namespace cartavolo

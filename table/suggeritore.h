@@ -27,8 +27,9 @@ class Suggeritore : public Ascoltatore {
   explicit Suggeritore(Contesto& ctx, std::unique_ptr<Casuale> casuale = nullptr,
                        std::string_view carattere = CARATTERE_SUGGERIMENTO);
 
-  // At the human's choice of a card: the move suggested, framed on the table.
-  // At any other moment nothing is framed and there is no move.
+  // At the human's choice of a card: the move suggested, framed on the table
+  // (asked again in the same turn, the same move). At any other moment
+  // nothing is framed and there is no move.
   std::optional<Mossa> mostra();
   // The move framed now, if any.
   const std::optional<Mossa>& mossa() const { return mossa_; }
@@ -36,12 +37,11 @@ class Suggeritore : public Ascoltatore {
   // repaints the hand strip as it moves).
   void ridipingi();
 
-  // The human's card played: the frame goes.
+  // The human's card played: the frame goes. A new turn has a hint of its own.
   void su(const CartaGiocata& e) override;
-  void su(const InizioMano& e) override;
+  void su(const InizioTurno& e) override;
 
  private:
-  void cancella();
 
   Contesto& ctx_;
   std::unique_ptr<Casuale> casuale_;

@@ -3,9 +3,8 @@
 // presses and keys at seat 1 and the three computer players; then, in the
 // order they hear what happens, the card sound and the table's painter, the
 // score sheet, the keyboard's frame with the screen reader's words, the
-// hand's log and the hint. The
-// game and the tests that run the whole program take their places the same
-// way.
+// hand's log and the hint. The game and the tests that run the whole program
+// take their places the same way.
 #pragma once
 
 #include "game/seggi.h"
