@@ -183,9 +183,17 @@ TEST_F(CronologiaSuggerimentoTest, AHandPlayedWithTheLogOpenAndAHintEveryTurn) {
   const QRect ultima = lista->visualItemRect(lista->item(lista->count() - 1));
   EXPECT_TRUE(lista->viewport()->rect().contains(ultima.bottomLeft()));
 
-  // The menu item, or the key, hides it again.
+  // The menu item hides it and shows it again; its key, pressed in the list,
+  // hides it and gives the keys back to the cards.
   finestra->voce(VoceMenu::cronologia)->trigger();
   EXPECT_FALSE(lista->isVisible());
+  finestra->voce(VoceMenu::cronologia)->trigger();
+  ASSERT_TRUE(lista->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lista);
+  premi(lista, Qt::Key_C);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_FALSE(finestra->voce(VoceMenu::cronologia)->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), panno());
 }
 
 }  // namespace
