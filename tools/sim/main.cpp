@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cartavolo-sim: plays hands headless with the game's own rules and players.
 // Seat 1 is scripted (lowest card first, first capture the human's check
-// accepts); seats 2..4 are the computer players named by --names.
+// accepts), or with --seat1 hint follows the hint; seats 2..4 are the
+// computer players named by --names.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -89,9 +90,11 @@ int main(int argc, char** argv) {
     if (!numeri) return errore(messaggio);
     imp.estrazioni = std::make_unique<CasualeLista>(std::move(*numeri));
   }
+  if (args->segue_suggerimento) imp.suggerimento = args->carattere_suggerimento;
   if (args->seme) {
     imp.estrazioni = std::make_unique<CasualeSeme>(*args->seme);
     imp.casuale_mazzo = std::make_unique<CasualeSeme>(*args->seme ^ 0x5DEECE66Dull);
+    imp.estrazioni_suggerimento = std::make_unique<CasualeSeme>(*args->seme ^ 0x9E3779B9ull);
   } else {
     imp.casuale_mazzo = std::make_unique<CasualeOrologio>();
     if (!imp.estrazioni) imp.estrazioni = std::make_unique<CasualeOrologio>();
