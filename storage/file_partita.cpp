@@ -7,6 +7,7 @@
 #include "model/avvisi.h"
 #include "platform/piattaforma.h"
 #include "storage/file_testo.h"
+#include "storage/posizione_file.h"
 
 namespace cartavolo {
 
@@ -20,7 +21,7 @@ std::string cartella_di(const std::string& percorso) {
 }  // namespace
 
 std::string percorso_partita(const Piattaforma& p) {
-  return (p.cartella_dati.empty() ? p.cartella : p.cartella_dati) + "/" + FILE_PARTITA;
+  return posizione_file(p, FILE_PARTITA).scrittura();
 }
 
 bool salva_partita(const std::string& percorso, const PartitaSalvata& partita) {

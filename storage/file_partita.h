@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved match's file in the user's data folder: written whole after every
-// play, read once at start-up. A file that cannot be read as a match is never
+// The saved match's file, where the settings are kept (beside the program, or
+// in the user's data folder when the program's folder cannot be written):
+// written whole after every play, read once at start-up. A file that cannot be read as a match is never
 // half-used: it is moved aside, said so in one line, and the game starts as
 // if there were none.
 #pragma once
@@ -18,7 +19,7 @@ inline constexpr char FILE_PARTITA[] = "partita_interrotta.txt";
 // What a damaged file or one of a later version is renamed to, beside it.
 inline constexpr char SUFFISSO_GUASTO[] = ".guasto";
 
-// The user's data folder, or the program's own when there is none.
+// Where the file goes; empty when nowhere can be written.
 std::string percorso_partita(const Piattaforma& p);
 
 // Replaces the file with `partita` (folder created as needed); false with a
