@@ -6,6 +6,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/salvataggio.h"
+#include "game/sorteggi.h"
 #include "game/misure.h"
 #include "model/colori.h"
 #include "model/testi.h"
@@ -243,6 +244,7 @@ void Main(Contesto& ctx, Stadi& stadi) {
   for (;; ripresa = Ripresa::nessuna) {
     if (ripresa == Ripresa::mano) {
       f.visibile(Controllo::avviso, false);
+      mostra_titolo(ctx);
       stadi.riprendi_mano(ctx);
     } else {
       gioca_una_mano(ctx, stadi);
