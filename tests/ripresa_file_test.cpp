@@ -5,7 +5,9 @@
 // on from where it stood.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "model/testi.h"
 #include "storage/file_partita.h"
 #include "tests/archivio_prova.h"
+#include "tests/foglio_registro.h"
 #include "tests/partita_simulata.h"
 
 namespace cartavolo {
@@ -38,9 +41,12 @@ class Ferma : public Ascoltatore {
 };
 
 // The file a match leaves when the program dies `giocate` plays into its
-// second hand (0: after "Continua" on the first).
-std::string file_interrotto(const CartellaProva& cartella, int giocate) {
+// second hand (0: after "Continua" on the first); `foglio` gets the sheet.
+std::string file_interrotto(const CartellaProva& cartella, int giocate,
+                            FoglioPunteggio* foglio = nullptr) {
   prova::PartitaSimulata p(0, 5, cartella.file(FILE_PARTITA));
+  std::optional<FoglioInAscolto> sul_foglio;
+  if (foglio) p.ctx().eventi.aggiungi(sul_foglio.emplace(*foglio));
   p.gioca_mano();
   if (giocate > 0) {
     Ferma ferma(giocate);
@@ -127,20 +133,32 @@ TEST(RipresaFile, DamagedOrNewerFilesAreMovedAsideUnaskedWithOneLine) {
   }
 }
 
-TEST(RipresaFile, TheQuestionPutsTheMatchBackOnSiAndRemovesItOnNo) {
+TEST(RipresaFile, TheQuestionPutsTheMatchBackOnSiWithTheSheetAndRemovesItOnNo) {
   for (bool si : {true, false}) {
     CartellaProva cartella;
-    const std::string byte = file_interrotto(cartella, 5);
+    FoglioRegistro prima;
+    const std::string byte = file_interrotto(cartella, 5, &prima);
     PartitaSalvata attesa;
     std::string motivo;
     ASSERT_EQ(leggi_partita(byte, attesa, motivo), EsitoLettura::letta);
     prova::PartitaSimulata gioco(0, 1, cartella.file(FILE_PARTITA));
+    FoglioRegistro dopo;
+    Salvataggio salvataggio(gioco.ctx(), cartella.file(FILE_PARTITA), &dopo);
     FinestraHeadless& finestra = dynamic_cast<FinestraHeadless&>(gioco.ctx().p.finestra);
     finestra.risposta_si = si;
-    EXPECT_EQ(gioco.salvataggio.offri(), si ? Ripresa::mano : Ripresa::nessuna);
+    EXPECT_EQ(salvataggio.offri(), si ? Ripresa::mano : Ripresa::nessuna);
     EXPECT_EQ(finestra.domande, std::vector<std::string>{testi::DOMANDA_RIPRESA});
     if (si) {
-      EXPECT_EQ(gioco.salvataggio.partita(Momento::giocata), attesa);
+      EXPECT_EQ(salvataggio.partita(Momento::giocata), attesa);
+      // The sheet has the first hand's row, headers and totals back, unseen.
+      ASSERT_EQ(dopo.righe.size(), 1u);
+      EXPECT_EQ(dopo.righe[0].coppia1, prima.righe[0].coppia1);
+      EXPECT_EQ(dopo.righe[0].coppia2, prima.righe[0].coppia2);
+      EXPECT_EQ(dopo.intestazione, prima.intestazione);
+      EXPECT_EQ(dopo.totale1.testo, prima.totale1.testo);
+      EXPECT_EQ(dopo.totale2.testo, prima.totale2.testo);
+      EXPECT_EQ(dopo.totale1.colore, prima.totale1.colore);
+      EXPECT_EQ(std::count(dopo.chiamate.begin(), dopo.chiamate.end(), "mostra"), 0);
       EXPECT_TRUE(cartella.c_e(FILE_PARTITA)) << "kept until the match moves on";
     } else {
       EXPECT_FALSE(cartella.c_e(FILE_PARTITA));

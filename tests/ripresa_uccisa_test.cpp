@@ -5,11 +5,6 @@
 // After every kill the file reads back whole and is the match after the last
 // save the writer reported, or after the one it was making; resumed, its hand
 // plays on to the end with every card in one pile.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,51 +12,23 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/mano.h"
 #include "storage/file_partita.h"
 #include "tests/archivio_prova.h"
 #include "tests/partita_simulata.h"
+#include "tests/uccisione.h"
 
 namespace cartavolo {
 namespace {
-
-long uccisioni_richieste() {
-  const char* v = std::getenv("CARTAVOLO_UCCISIONI");
-  char* fine = nullptr;
-  const long n = v ? std::strtol(v, &fine, 10) : 0;
-  return v && *v && *fine == '\0' && n > 0 ? n : 1000;
-}
 
 // Starts the writer with `seme`, lets it write for `attesa` once ready, kills
 // it; returns the last save it reported (-1 for none), or -2 when it never
 // got ready.
 long scrivi_e_uccidi(const std::string& cartella, long seme, std::chrono::microseconds attesa) {
-  int tubo[2];
-  if (::pipe2(tubo, O_CLOEXEC) != 0) return -2;
-  const std::string s = std::to_string(seme);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(tubo[1], STDOUT_FILENO);
-    ::execl(CARTAVOLO_PARTITA_SCRITTORE, CARTAVOLO_PARTITA_SCRITTORE, cartella.c_str(), s.c_str(),
-            nullptr);
-    ::_exit(127);
-  }
-  ::close(tubo[1]);
-  std::string letto;
-  char c = 0;
-  while (letto.find('\n') == std::string::npos && ::read(tubo[0], &c, 1) == 1) letto += c;
-  std::this_thread::sleep_for(attesa);
-  ::kill(pid, SIGKILL);
-  int stato = 0;
-  ::waitpid(pid, &stato, 0);
-  char blocco[4096];
-  for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
-    letto.append(blocco, static_cast<std::size_t>(n));
-  ::close(tubo[0]);
-  EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the writer ended by itself";
+  const std::string letto = prova::scrivi_e_uccidi(CARTAVOLO_PARTITA_SCRITTORE, cartella,
+                                                   std::to_string(seme), attesa);
   if (letto.rfind("P\n", 0) != 0) return -2;
   const std::size_t g = letto.rfind("G ");
   return g == std::string::npos ? -1 : std::stol(letto.substr(g + 2));
@@ -95,7 +62,7 @@ class Attese : public Ascoltatore {
 };
 
 TEST(RipresaUccisa, KilledAtAnyMomentTheFileIsTheLastSaveOrTheOneBeingMade) {
-  const long uccisioni = uccisioni_richieste();
+  const long uccisioni = prova::uccisioni_richieste();
   std::mt19937_64 gen(29);
   std::uniform_int_distribution<int> microsecondi(0, 6000);
   long nessuna = 0, in_corso = 0, riprese = 0, giri = 0;

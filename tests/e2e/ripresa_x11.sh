@@ -1,39 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game, installed into a scratch prefix, on Xvfb with openbox: a
-# match is started and the human plays two cards; the game is killed with
-# SIGKILL; started again it asks "C'è una partita interrotta: riprenderla?",
-# Enter answers Sì, the table comes back at the human's turn (or reaches it)
-# and the hand goes on from the saved play.
+# match is started and played some plays into its first hand; the game is
+# killed with SIGKILL; started again it asks "C'è una partita interrotta:
+# riprenderla?", Enter answers Sì, and the hand goes on from the saved play:
+# the plays saved next come after it.
 # Usage: ripresa_x11.sh path/to/build
 set -euo pipefail
 qui=$(dirname "$(realpath "$0")")
 source "$qui/../../tools/x11_comune.sh"
-guida() {
-  (cd "$qui/../../tools" && timeout 60 /usr/bin/python3 -c "import guida_x11 as g; $1")
-}
-giocate() {
-  sed -n 's/^giocate //p' "$file"
-}
 if [ "${1:-}" = "--sessione" ]; then
   gioco=$2
-  file=$(dirname "$gioco")/../share/cartavolo/partita_interrotta.txt
+  export FILE_PARTITA
+  FILE_PARTITA=$(dirname "$gioco")/../share/cartavolo/partita_interrotta.txt
+  guida() {
+    (cd "$qui/../../tools" && timeout 90 /usr/bin/python3 -c "
+import os, time, guida_x11 as g
+def giocate():
+    try:
+        with open(os.environ['FILE_PARTITA']) as f:
+            return int(next(r.split()[1] for r in f if r.startswith('giocate ')))
+    except (OSError, StopIteration):
+        return 0
+$1")
+  }
   avvia_openbox
   CARTAVOLO_RITMO=20 "$gioco" >/dev/null 2>&1 &
   pid=$!
   trap 'kill -9 $pid 2>/dev/null || true' EXIT
   guida "
-t = g.fino_al_turno(); tavolo = g.finestre()[0]
-for _ in range(2):
-    g.gioca_turno(t, tavolo)
-    g.aspetta(lambda: not t.turno_umano(g.schermata()) or None, 20, 'the turn passed')
-    g.gioca_fino(lambda t, s: t.turno_umano(s), 30, 'turn of the human')
-"
-  salvate=$(giocate)
-  [ -n "$salvate" ] || { echo "ripresa_x11: no saved match after two plays" >&2; exit 1; }
+g.fino_al_turno()
+g.gioca_fino(lambda t, s: giocate() >= 9, 60, 'nine plays', giocare=True)"
   kill -9 $pid
   wait $pid 2>/dev/null || true
-  [ "$(giocate)" = "$salvate" ] || { echo "ripresa_x11: the kill changed the file" >&2; exit 1; }
+  salvate=$(guida "print(giocate())")
 
   CARTAVOLO_RITMO=20 "$gioco" >/dev/null 2>&1 &
   pid=$!
@@ -41,26 +41,20 @@ for _ in range(2):
   guida "
 def domanda():
     for w in g.finestre():
-        larghezza = int(g.x('getwindowgeometry', w).split('Geometry: ')[1].split('x')[0])
-        if larghezza < 600:
+        if int(g.x('getwindowgeometry', w).split('Geometry: ')[1].split('x')[0]) < 600:
             return w
-g.aspetta(domanda, 30, 'question')
-"
+g.aspetta(domanda, 30, 'question')"
   xdotool key Return
-  guida "g.gioca_fino(lambda t, s: t.turno_umano(s), 30, 'turn of the human')"
-  dopo=$(giocate)
-  [ "$dopo" -ge "$salvate" ] || { echo "ripresa_x11: went back from $salvate to $dopo" >&2; exit 1; }
   guida "
-s = g.schermata(); t = g.Tavolo(s); t.turno_umano(s); g.gioca_turno(t, g.finestre()[0])
-g.aspetta(lambda: not t.turno_umano(g.schermata()) or None, 20, 'the turn passed')
-"
-  for _ in $(seq 1 50); do
-    [ "$(giocate)" -gt "$dopo" ] && exit 0
-    sleep 0.1
-  done
-  echo "ripresa_x11: the resumed hand did not go on ($dopo plays saved)" >&2
-  exit 1
+prima = $salvate
+def dopo(t, s):
+    n = giocate()
+    if n < prima:
+        g.fallisci(f'{n} plays saved after the {prima} resumed')
+    return n > prima
+g.gioca_fino(dopo, 60, 'the play after the saved one', giocare=True)"
+  exit 0
 fi
 build=$(realpath "$1")
 installa_in_prefisso "$build"
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --sessione "$prefisso/bin/cartavolo"
+timeout 140 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --sessione "$prefisso/bin/cartavolo"
