@@ -18,8 +18,8 @@ namespace {
 void BM_SalvaDopoGiocata(benchmark::State& stato) {
   Interrotta m(17);
   for (auto _ : stato) m.partita.salvataggio.su(FineGiocata{});
-  stato.counters["bytes"] = static_cast<double>(
-      std::filesystem::file_size(m.cartella + "/" + FILE_PARTITA));
+  stato.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(m.cartella + "/" + FILE_PARTITA));
 }
 BENCHMARK(BM_SalvaDopoGiocata)->Unit(benchmark::kMicrosecond);
 

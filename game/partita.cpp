@@ -5,9 +5,9 @@
 
 #include "game/mano.h"
 #include "game/mazzo.h"
+#include "game/misure.h"
 #include "game/salvataggio.h"
 #include "game/sorteggi.h"
-#include "game/misure.h"
 #include "model/colori.h"
 #include "model/testi.h"
 #include "platform/contesto.h"

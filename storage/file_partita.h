@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved match's file, where the settings are kept (beside the program, or
 // in the user's data folder when the program's folder cannot be written):
-// written whole after every play, read once at start-up. A file that cannot be read as a match is never
-// half-used: it is moved aside, said so in one line, and the game starts as
-// if there were none.
+// written whole after every play, read once at start-up. A file that cannot
+// be read as a match is never half-used: it is moved aside, said so in one
+// line, and the game starts as if there were none.
 #pragma once
 
 #include <optional>

@@ -174,7 +174,8 @@ PartitaSalvata leggi_campi(const Campi& c, const std::vector<std::string>& righe
     p.nomi[static_cast<std::size_t>(i)] = c.testo("nome" + std::to_string(i));
     if (p.nomi[static_cast<std::size_t>(i)].empty()) throw Guasto{"nome vuoto"};
   }
-  for (int i = 1; i <= 2; ++i) p.nomi_coppia[static_cast<std::size_t>(i)] = c.testo("coppia" + std::to_string(i));
+  for (int i = 1; i <= 2; ++i)
+    p.nomi_coppia[static_cast<std::size_t>(i)] = c.testo("coppia" + std::to_string(i));
   p.numero_mano = c.intero("numero_mano", 1, 1000);
   const std::vector<int> punti = c.lista("punti", 2, 2);
   p.punti_coppia1 = punti[0];
@@ -229,7 +230,8 @@ void rimetti(const PartitaSalvata& p, Stato& s) {
   s.punti_vittoria = p.tipo_partita == 2 ? 21 : 11;
   s.velocita = p.velocita;
   s.partner = p.partner;
-  for (int i = 1; i <= 4; ++i) s.nomi[static_cast<std::size_t>(i)] = p.nomi[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= 4; ++i)
+    s.nomi[static_cast<std::size_t>(i)] = p.nomi[static_cast<std::size_t>(i)];
   s.nomi_coppia[1] = p.nomi_coppia[1];
   s.nomi_coppia[2] = p.nomi_coppia[2];
   s.numero_mano = p.numero_mano;
@@ -267,12 +269,14 @@ std::string scrivi_partita(const PartitaSalvata& p) {
   o << "momento " << (p.momento == Momento::giocata ? "giocata" : "tra_mani") << "\n";
   o << "variante " << p.tipo_gioco << "\nlunghezza " << p.tipo_partita << "\nvelocita "
     << static_cast<int>(p.velocita) << "\npartner " << p.partner << "\n";
-  for (int i = 1; i <= 4; ++i) o << "nome" << i << " " << p.nomi[static_cast<std::size_t>(i)] << "\n";
+  for (int i = 1; i <= 4; ++i)
+    o << "nome" << i << " " << p.nomi[static_cast<std::size_t>(i)] << "\n";
   for (int i = 1; i <= 2; ++i)
     o << "coppia" << i << " " << p.nomi_coppia[static_cast<std::size_t>(i)] << "\n";
   o << "numero_mano " << p.numero_mano << "\npunti " << p.punti_coppia1 << " " << p.punti_coppia2
     << "\n";
-  for (const RigaSalvata& r : p.righe) o << "riga" << elenco(r.coppia[1]) << elenco(r.coppia[2]) << "\n";
+  for (const RigaSalvata& r : p.righe)
+    o << "riga" << elenco(r.coppia[1]) << elenco(r.coppia[2]) << "\n";
   if (p.momento == Momento::giocata) {
     o << "cartaio " << p.cartaio << "\nturno " << p.turno << "\ngiocate " << p.giocate
       << "\nultimo_presa " << p.ultimo_presa << "\nscope " << p.scope_coppia[0] << " "
@@ -285,7 +289,8 @@ std::string scrivi_partita(const PartitaSalvata& p) {
     const int in_mano = p.tipo_gioco == 2 ? 10 : 9;
     for (int seggio = 1; seggio <= 4; ++seggio) {
       o << "mano" << seggio;
-      for (int slot = 1; slot <= in_mano; ++slot) o << " " << static_cast<int>(p.mani(slot, seggio));
+      for (int slot = 1; slot <= in_mano; ++slot)
+        o << " " << static_cast<int>(p.mani(slot, seggio));
       o << "\n";
     }
   }
@@ -299,8 +304,8 @@ EsitoLettura leggi_partita(std::string_view testo, PartitaSalvata& p, std::strin
     const std::string_view intestazione = INTESTAZIONE;
     if (testo.substr(0, intestazione.size()) != intestazione) throw Guasto{"intestazione"};
     const std::size_t a_capo = testo.find('\n');
-    const std::vector<int> versione =
-        numeri("versione", std::string(testo.substr(intestazione.size(), a_capo - intestazione.size())));
+    const std::vector<int> versione = numeri(
+        "versione", std::string(testo.substr(intestazione.size(), a_capo - intestazione.size())));
     if (versione.size() != 1 || versione[0] < 1) throw Guasto{"versione"};
     if (versione[0] > VERSIONE_PARTITA) {
       motivo = "versione " + std::to_string(versione[0]) + ", più nuova della " +

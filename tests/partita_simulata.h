@@ -35,7 +35,8 @@ class PartitaSimulata {
  public:
   // With `salva` false the saved match is only followed in memory.
   PartitaSimulata(int variante, std::uint64_t seme, const std::string& percorso, bool salva = true)
-      : estrazioni(seme), sim_(impostazioni(variante, seme)),
+      : estrazioni(seme),
+        sim_(impostazioni(variante, seme)),
         salvataggio(sim_.contesto(), salva ? percorso : "") {
     Stato& s = ctx().s;
     s.tipo_partita = 1;

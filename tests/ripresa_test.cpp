@@ -67,8 +67,8 @@ class Registratore : public Ascoltatore {
   void su(const FineGiocata&) override {
     std::string file;
     EXPECT_EQ(leggi_file(percorso_, file), 0);
-    fotogrammi.push_back({file, p_.salvataggio.partita(Momento::giocata), p_.estrazioni,
-                          t_.testo().size(), mani});
+    fotogrammi.push_back(
+        {file, p_.salvataggio.partita(Momento::giocata), p_.estrazioni, t_.testo().size(), mani});
   }
   void su(const ProssimaMano& e) override {
     std::string file;

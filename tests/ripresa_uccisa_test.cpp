@@ -27,8 +27,8 @@ namespace {
 // it; returns the last save it reported (-1 for none), or -2 when it never
 // got ready.
 long scrivi_e_uccidi(const std::string& cartella, long seme, std::chrono::microseconds attesa) {
-  const std::string letto = prova::scrivi_e_uccidi(CARTAVOLO_PARTITA_SCRITTORE, cartella,
-                                                   std::to_string(seme), attesa);
+  const std::string letto =
+      prova::scrivi_e_uccidi(CARTAVOLO_PARTITA_SCRITTORE, cartella, std::to_string(seme), attesa);
   if (letto.rfind("P\n", 0) != 0) return -2;
   const std::size_t g = letto.rfind("G ");
   return g == std::string::npos ? -1 : std::stol(letto.substr(g + 2));

@@ -29,8 +29,7 @@ inline long uccisioni_richieste() {
 // Runs `programma cartella argomento`, waits for its first line on stdout
 // (ready), lets it write for `attesa`, kills it; returns all it reported.
 inline std::string scrivi_e_uccidi(const char* programma, const std::string& cartella,
-                                   const std::string& argomento,
-                                   std::chrono::microseconds attesa) {
+                                   const std::string& argomento, std::chrono::microseconds attesa) {
   int tubo[2];
   if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();

@@ -14,8 +14,9 @@ namespace cartavolo {
 
 // The window shown at the screen's size, with a hand's measures.
 struct Tavolo {
-  Tavolo() : finestra(immagini()), ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra,
-                                                   casuale, casuale}) {
+  Tavolo()
+      : finestra(immagini()),
+        ctx(Piattaforma{finestra.superficie(), ciclo, suoni, finestra, casuale, casuale}) {
     finestra.mostra();
     Stato& s = ctx.s;
     s.scala_carte = 1;
