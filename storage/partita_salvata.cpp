@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/partita_salvata.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <sstream>
+
+#include "model/applica.h"
 
 namespace cartavolo {
 
@@ -86,38 +87,34 @@ class Campi {
   std::map<std::string, std::string> m_;
 };
 
+// Each card is dealt to one hand slot at most, and lies in one place at most
+// once out of the hands (the table, team 1's pile); a card still in a hand is
+// nowhere else.
 void controlla_carte(const PartitaSalvata& p) {
   const int in_mano = p.tipo_gioco == 2 ? 10 : 9;
-  std::array<int, NUM_CARTE + 1> visti{};
-  auto vista = [&visti](int id) {
-    if (id < 1 || id > NUM_CARTE || ++visti[static_cast<std::size_t>(id)] > 1)
+  std::array<int, NUM_CARTE + 1> in_una_mano{}, fuori{};
+  std::array<bool, NUM_CARTE + 1> da_giocare{};
+  auto una_volta = [](std::array<int, NUM_CARTE + 1>& volte, int id) {
+    if (id < 1 || id > NUM_CARTE || ++volte[static_cast<std::size_t>(id)] > 1)
       throw Guasto{"carta " + std::to_string(id)};
   };
   int giocate = 0;
-  std::array<bool, NUM_CARTE + 1> giocata{};
   for (int seggio = 1; seggio <= 4; ++seggio)
     for (int slot = 1; slot <= in_mano; ++slot) {
       const int id = p.mani(slot, seggio);
-      if (id > GIOCATA) {
-        ++giocate;
-        vista(id - GIOCATA);
-        giocata[static_cast<std::size_t>(id - GIOCATA)] = true;
-      } else {
-        vista(id);
-      }
+      giocate += id > GIOCATA;
+      una_volta(in_una_mano, id > GIOCATA ? id - GIOCATA : id);
+      if (id <= GIOCATA) da_giocare[static_cast<std::size_t>(id)] = true;
     }
   if (giocate != p.giocate) throw Guasto{"giocate"};
-  // A played card may lie on the table or in a pile; an unplayed one nowhere else.
+  auto fuori_mano = [&](int id) {
+    una_volta(fuori, id);
+    if (da_giocare[static_cast<std::size_t>(id)]) throw Guasto{"carta in mano e fuori"};
+  };
   for (int r = 1; r <= p.tavolo.righe(); ++r)
     for (int c = 1; c <= COLONNE; ++c)
-      if (const int id = p.tavolo(c, r); id != 0) {
-        if (!giocata[static_cast<std::size_t>(id)]) vista(id);
-        giocata[static_cast<std::size_t>(id)] = false;
-      }
-  for (int id : p.prese_coppia1) {
-    if (!giocata[static_cast<std::size_t>(id < 0 || id > NUM_CARTE ? 0 : id)]) vista(id);
-    if (id >= 1 && id <= NUM_CARTE) giocata[static_cast<std::size_t>(id)] = false;
-  }
+      if (const int id = p.tavolo(c, r); id != 0) fuori_mano(id);
+  for (int id : p.prese_coppia1) fuori_mano(id);
   for (int e : {1, 2})
     if (static_cast<int>(p.carte_scopa[static_cast<std::size_t>(e)].size()) !=
         p.scope_coppia[static_cast<std::size_t>(e == 1 ? 0 : 2)])
@@ -252,15 +249,7 @@ void rimetti(const PartitaSalvata& p, Stato& s) {
   s.settebello_preso = false;
   s.tavolo = p.tavolo;
   s.mani = p.mani;
-  int carte = 0, somma = 0;
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c)
-      if (const int id = s.tavolo(c, r); id != 0) {
-        ++carte;
-        somma += valore(id);
-      }
-  s.somma_tavolo = somma;
-  s.posti_vuoti = std::max(0, POSTI - carte);
+  riconta_tavolo(s);
 }
 
 std::string scrivi_partita(const PartitaSalvata& p) {
