@@ -38,6 +38,8 @@ inline constexpr char DOMANDA_SCHERMO[] =
     "Prego aumentare la risoluzione di schermo\n"
     "Continuare comunque ?";
 inline constexpr char DOMANDA_ESCI[] = "Uscire da Cartavolo?";
+// Start-up, before the panel, when a match was cut short (Sì resumes it).
+inline constexpr char DOMANDA_RIPRESA[] = "C'è una partita interrotta: riprenderla?";
 // The footer under the panel until the first match starts.
 inline constexpr char CREDITI[] = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
 

@@ -9,6 +9,7 @@
 #include "game/partita.h"
 #include "game/qt/collegamenti_qt.h"
 #include "game/qt/tavolata_qt.h"
+#include "game/salvataggio.h"
 #include "game/stadi_partita.h"
 #include "model/avvisi.h"
 #include "platform/contesto.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
+#include "storage/file_partita.h"
 #include "storage/impostazioni.h"
 #include "storage/scrittore_registro.h"
 #include "table/qt/finestra_tavolo_qt.h"
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
       ctx.s, estrazioni,
       ctx.p.cartella_dati.empty() ? std::string() : ctx.p.cartella_dati + "/partite");
   Iscrizione iscrizione_registro(ctx.eventi, registro);
+  // Last among the listeners: a play is saved once everything has shown it.
+  Salvataggio salvataggio(ctx, percorso_partita(ctx.p), &punteggio);
+  Iscrizione iscrizione_salvataggio(ctx.eventi, salvataggio);
+  stadi.salvataggio = &salvataggio;
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 

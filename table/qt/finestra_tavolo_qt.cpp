@@ -300,8 +300,10 @@ void FinestraTavolo::abilita(VoceMenu v, bool si) {
 }
 
 bool FinestraTavolo::domanda_si_no(const std::string& testo) {
+  // Sì is the default button: Enter answers it.
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 Risposta FinestraTavolo::domanda_si_no_annulla(const std::string& testo,
