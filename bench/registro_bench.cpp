@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "game/partita_simulata.h"
+#include "game/registro_simulato.h"
 #include "game/riproduzione.h"
 #include "storage/file_testo.h"
 
@@ -29,7 +29,7 @@ void BM_PartitaRegistrata(benchmark::State& stato) {
   double byte = 0, mani = 0, righe = 0;
   std::uint64_t seme = 1;
   for (auto _ : stato) {
-    const PartitaSimulata p = registra_partita_simulata(seme++, 0, cartella.percorso);
+    const RegistroSimulato p = registra_partita_simulata(seme++, 0, cartella.percorso);
     std::string testo;
     leggi_file(p.registro, testo);
     byte += static_cast<double>(testo.size());
@@ -47,7 +47,7 @@ BENCHMARK(BM_PartitaRegistrata)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Riproduzione(benchmark::State& stato) {
   Cartella cartella;
-  const PartitaSimulata p = registra_partita_simulata(1, 0, cartella.percorso);
+  const RegistroSimulato p = registra_partita_simulata(1, 0, cartella.percorso);
   std::string testo, errore;
   leggi_file(p.registro, testo);
   for (auto _ : stato) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/salvataggio.h"
 
+#include <filesystem>
+
 #include "model/testi.h"
 #include "platform/contesto.h"
 #include "scoring/risultato.h"
@@ -73,6 +75,8 @@ void Salvataggio::su(const FinePartita&) {
 PartitaSalvata Salvataggio::partita(Momento momento) const {
   PartitaSalvata p = fotografa(ctx_.s, momento);
   p.righe = righe_;
+  if (registro && !registro->percorso().empty())
+    p.registro = std::filesystem::path(registro->percorso()).filename().string();
   if (momento == Momento::giocata) p.carte_scopa = scope_;
   return p;
 }
@@ -93,6 +97,9 @@ Ripresa Salvataggio::rimetti_partita(const PartitaSalvata& p) {
   righe_ = p.righe;
   scope_ = p.carte_scopa;
   if (foglio_) riscrivi_foglio(ctx_.s, righe_, *foglio_);
+  if (registro)
+    registro->riprendi(p.registro, p.numero_mano,
+                       p.momento == Momento::giocata ? p.giocate : -1);
   return p.momento == Momento::giocata ? Ripresa::mano : Ripresa::tra_mani;
 }
 

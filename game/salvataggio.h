@@ -13,6 +13,7 @@
 #include "game/partita.h"
 #include "model/eventi.h"
 #include "storage/partita_salvata.h"
+#include "storage/scrittore_registro.h"
 
 namespace cartavolo {
 
@@ -43,6 +44,10 @@ class Salvataggio : public Ascoltatore {
   // What would be saved now, after a play or between hands.
   PartitaSalvata partita(Momento momento) const;
   const std::string& percorso() const { return percorso_; }
+
+  // The match's record, when it is kept: the saved match names it, and a
+  // match put back goes on in it.
+  ScrittoreRegistro* registro = nullptr;
 
  private:
   Contesto& ctx_;

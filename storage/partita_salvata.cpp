@@ -173,6 +173,10 @@ PartitaSalvata leggi_campi(const Campi& c, const std::vector<std::string>& righe
   }
   for (int i = 1; i <= 2; ++i)
     p.nomi_coppia[static_cast<std::size_t>(i)] = c.testo("coppia" + std::to_string(i));
+  // A name in the records' folder, never a path that leads elsewhere.
+  p.registro = c.testo("registro");
+  if (p.registro.find('/') != std::string::npos || p.registro.rfind('.', 0) == 0)
+    throw Guasto{"registro"};
   p.numero_mano = c.intero("numero_mano", 1, 1000);
   const std::vector<int> punti = c.lista("punti", 2, 2);
   p.punti_coppia1 = punti[0];
@@ -262,6 +266,7 @@ std::string scrivi_partita(const PartitaSalvata& p) {
     o << "nome" << i << " " << p.nomi[static_cast<std::size_t>(i)] << "\n";
   for (int i = 1; i <= 2; ++i)
     o << "coppia" << i << " " << p.nomi_coppia[static_cast<std::size_t>(i)] << "\n";
+  o << "registro " << p.registro << "\n";
   o << "numero_mano " << p.numero_mano << "\npunti " << p.punti_coppia1 << " " << p.punti_coppia2
     << "\n";
   for (const RigaSalvata& r : p.righe)

@@ -37,6 +37,8 @@ struct PartitaSalvata {
   int partner = 0;
   std::array<std::string, 5> nomi;
   std::array<std::string, 3> nomi_coppia;
+  // The file name of the match's record in its folder; empty when it has none.
+  std::string registro;
   int numero_mano = 0;
   int punti_coppia1 = 0;
   int punti_coppia2 = 0;

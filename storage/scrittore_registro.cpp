@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "model/avvisi.h"
@@ -43,6 +44,24 @@ void sfoltisci(const std::string& cartella) {
   for (std::size_t i = 0; i + TENUTE_REGISTRI < nomi.size(); ++i) cancella_file(nomi[i]);
 }
 
+// Where the record stops for a match saved after play `giocate` of hand `mano`
+// (-1: after its totals): the end of that line, npos when the record does not
+// reach it.
+std::size_t punto_di_ripresa(const std::string& testo, int mano, int giocate) {
+  const std::string inizio = righe_registro::mano(mano) + "\n";
+  std::size_t pos = testo.find("\n" + inizio);
+  if (pos == std::string::npos) return std::string::npos;
+  pos += 1 + inizio.size();
+  for (int giocata = 0;;) {
+    const std::size_t a_capo = testo.find('\n', pos);
+    if (a_capo == std::string::npos) return std::string::npos;
+    const std::string_view riga(testo.data() + pos, a_capo - pos);
+    pos = a_capo + 1;
+    if (giocate < 0 && riga.rfind("totali ", 0) == 0) return pos;
+    if (riga.rfind("{\"event\":\"play\"", 0) == 0 && ++giocata == giocate) return pos;
+  }
+}
+
 }  // namespace
 
 ScrittoreRegistro::ScrittoreRegistro(const Stato& s, CasualeRegistrato& estrazioni,
@@ -75,11 +94,25 @@ void ScrittoreRegistro::nuova_partita() {
 }
 
 void ScrittoreRegistro::su(const InizioMano& e) {
-  if (e.numero == 1) nuova_partita();
   // What was drawn before the hand began is no draw of its play.
   estrazioni_.prendi();
+  // A hand put back after some plays: its beginning is in the record already.
+  if (s_.giocate > 0) return;
+  if (e.numero == 1) nuova_partita();
   scrivi(righe_registro::mano(e.numero) + "\n" + righe_registro::cartaio(e.cartaio) + "\n" +
          righe_registro::mazzo(s_.carte_mescolate) + "\n");
+}
+
+void ScrittoreRegistro::riprendi(const std::string& nome, int mano, int giocate) {
+  percorso_.clear();
+  std::string testo;
+  if (nome.empty() || cartella_.empty() || leggi_file(cartella_ + "/" + nome, testo) != 0) return;
+  const std::size_t fine = punto_di_ripresa(testo, mano, giocate);
+  if (fine == std::string::npos) return;
+  const std::string percorso = cartella_ + "/" + nome;
+  if (fine < testo.size() && sostituisci_file(percorso, testo.substr(0, fine)) != 0) return;
+  percorso_ = percorso;
+  traccia_.riprendi(std::max(giocate, 0));
 }
 
 void ScrittoreRegistro::su(const PuntiDellaMano& e) {

@@ -30,6 +30,12 @@ class ScrittoreRegistro : public Ascoltatore {
   // The file of the match in play; empty before the first hand or when the
   // folder cannot be written.
   const std::string& percorso() const { return percorso_; }
+  // A match put back from where it was saved goes on in its record `nome`:
+  // after play `giocate` of hand `mano`, or with `giocate` -1 after the hand's
+  // totals. What the record holds beyond that point (written just before the
+  // program stopped, and not in the saved match) is cut away. Without such a
+  // record the match goes on unrecorded.
+  void riprendi(const std::string& nome, int mano, int giocate);
   // The name of a new record: the local date and time it starts. Tests set
   // their own clock.
   std::function<std::string()> adesso;

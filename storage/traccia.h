@@ -21,6 +21,8 @@ class Traccia : public Ascoltatore {
   void su(const RaccoltaFinale& e) override;
   // Writes the "end" line once the hand is scored.
   void fine(const Stato& s, int punti1, int punti2);
+  // A hand taken up after `giocate` plays: the next play is numbered after them.
+  void riprendi(int giocate) { n_ = giocate; }
 
  private:
   Uscita uscita_;

@@ -5,13 +5,20 @@
 // newer record is refused whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
-#include "game/partita_simulata.h"
+#include "game/mano.h"
+#include "game/registro_simulato.h"
 #include "game/riproduzione.h"
+#include "game/simulazione.h"
+#include "game/salvataggio.h"
+#include "scoring/risultato.h"
+#include "storage/file_partita.h"
 #include "storage/file_testo.h"
 #include "storage/scrittore_registro.h"
 #include "tests/archivio_prova.h"
@@ -63,7 +70,7 @@ TEST(RegistroPartita, EveryMatchOfASoakReplaysLineForLine) {
   for (int variante : {0, 2}) {
     for (std::uint64_t seme = 1; seme <= 10; ++seme) {
       CartellaProva cartella;
-      const PartitaSimulata partita = registra_partita_simulata(seme, variante, cartella.percorso);
+      const RegistroSimulato partita = registra_partita_simulata(seme, variante, cartella.percorso);
       const int mani = partita.mani;
       std::string testo;
       ASSERT_EQ(leggi_file(partita.registro, testo), 0);
@@ -203,6 +210,120 @@ TEST(RegistroPartita, AFolderThatCannotBeWrittenRecordsNothingAndThePlayGoesOn) 
   CartellaProva cartella;
   cartella.scrivi("file", "");
   EXPECT_EQ(registra_partita_simulata(4, 0, cartella.file("file") + "/partite").registro, "");
+}
+
+}  // namespace
+}  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+// Stops the program, as a kill would, once hand `mano`'s play `giocata` has
+// reached the listeners before it.
+struct Arresto {};
+class Arrestatore : public Ascoltatore {
+ public:
+  Arrestatore(const Stato& s, int mano, int giocata) : s_(s), mano_(mano), giocata_(giocata) {}
+  void su(const FineGiocata&) override {
+    if (s_.numero_mano == mano_ && s_.giocate == giocata_) throw Arresto{};
+  }
+
+ private:
+  const Stato& s_;
+  int mano_, giocata_;
+};
+
+// One run of the game over the same folders: the play's draws recorded, the
+// record and the saved match kept as the game keeps them.
+struct Sessione {
+  Sessione(std::uint64_t seme, const CartellaProva& c)
+      : fonte(seme),
+        sim(impostazioni(seme)),
+        registro(sim.contesto().s, *estrazioni, c.file("partite")),
+        salvataggio(sim.contesto(), c.file(FILE_PARTITA)) {
+    Stato& s = sim.contesto().s;
+    s.tipo_partita = 1;
+    s.punti_vittoria = 11;
+    s.partner = 3;
+    s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
+    s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
+    salvataggio.registro = &registro;
+  }
+  ImpostazioniSim impostazioni(std::uint64_t seme) {
+    ImpostazioniSim imp;
+    auto r = std::make_unique<CasualeRegistrato>(fonte);
+    estrazioni = r.get();
+    imp.estrazioni = std::move(r);
+    imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 31);
+    return imp;
+  }
+  // Scores the hand just played and goes on, as the score window's buttons do;
+  // true once the match is decided.
+  bool segna() {
+    Contesto& ctx = sim.contesto();
+    const PuntiDellaMano p = risultato(ctx.s);
+    ctx.eventi.emetti(p);
+    if (!p.decisa) ctx.eventi.emetti(ProssimaMano{ctx.s.numero_mano});
+    return p.decisa;
+  }
+  void fino_alla_fine() {
+    for (bool decisa = false; !decisa; decisa = segna()) {
+      ++sim.contesto().s.numero_mano;
+      sim.gioca_mano();
+    }
+  }
+
+  CasualeSeme fonte;
+  CasualeRegistrato* estrazioni = nullptr;
+  Simulazione sim;
+  ScrittoreRegistro registro;
+  Salvataggio salvataggio;
+};
+
+// A match stopped in its second hand and put back by a new run goes on in
+// the same record, which then replays whole. Stopped between the record and
+// the saved match, the record held one play more than the saved match: that
+// play is cut away, since the resumed game plays it afresh.
+TEST(RegistroPartita, AResumedMatchGoesOnInItsRecordAndReplaysWhole) {
+  for (bool tra_registro_e_salvataggio : {false, true}) {
+    SCOPED_TRACE(tra_registro_e_salvataggio ? "stopped before the save" : "stopped after it");
+    CartellaProva cartella;
+    std::string nome;
+    {
+      Sessione prima(21, cartella);
+      Contesto& ctx = prima.sim.contesto();
+      Arrestatore arresto(ctx.s, 2, 17);
+      Iscrizione r(ctx.eventi, prima.registro);
+      std::optional<Iscrizione> a;
+      if (tra_registro_e_salvataggio) a.emplace(ctx.eventi, arresto);
+      Iscrizione s(ctx.eventi, prima.salvataggio);
+      std::optional<Iscrizione> b;
+      if (!tra_registro_e_salvataggio) b.emplace(ctx.eventi, arresto);
+      EXPECT_THROW(prima.fino_alla_fine(), Arresto);
+      nome = prima.registro.percorso();
+    }
+    Sessione seconda(99, cartella);
+    Contesto& ctx = seconda.sim.contesto();
+    Iscrizione r(ctx.eventi, seconda.registro);
+    Iscrizione s(ctx.eventi, seconda.salvataggio);
+    const auto salvata = carica_partita(cartella.file(FILE_PARTITA));
+    ASSERT_TRUE(salvata);
+    EXPECT_EQ(salvata->giocate, tra_registro_e_salvataggio ? 16 : 17);
+    ASSERT_EQ(seconda.salvataggio.rimetti_partita(*salvata), Ripresa::mano);
+    EXPECT_EQ(seconda.registro.percorso(), nome);
+    Gioco_Ripreso(ctx, seconda.salvataggio.carte_scopa());
+    if (!seconda.segna()) seconda.fino_alla_fine();
+
+    std::string testo;
+    ASSERT_EQ(leggi_file(nome, testo), 0);
+    const PartitaRegistrata p = leggi_bene(testo);
+    const EsitoReplica esito = riproduci(p);
+    EXPECT_TRUE(esito.identica) << "line " << esito.numero_riga << "\n  " << esito.registrata
+                                << "\n  " << esito.rigiocata;
+    EXPECT_EQ(esito.mani, ctx.s.numero_mano);
+    // The hand stopped in has each of its plays once.
+    EXPECT_EQ(p.mani.at(1).righe.size(), 36u + 2u);
+  }
 }
 
 }  // namespace

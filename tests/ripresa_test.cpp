@@ -16,9 +16,9 @@
 #include "scoring/punti.h"
 #include "storage/file_partita.h"
 #include "storage/file_testo.h"
+#include "storage/traccia.h"
 #include "tests/archivio_prova.h"
 #include "tests/partita_simulata.h"
-#include "tools/sim/traccia.h"
 
 namespace cartavolo {
 namespace {
@@ -27,27 +27,21 @@ namespace {
 class TracciaInMemoria {
  public:
   explicit TracciaInMemoria(Eventi& eventi)
-      : file_(::open_memstream(&byte_, &n_)), traccia_(file_), iscrizione_(eventi, traccia_) {}
-  ~TracciaInMemoria() {
-    std::fclose(file_);
-    std::free(byte_);
-  }
+      : traccia_([this](const std::string& riga) { testo_ += riga + "\n"; }),
+        iscrizione_(eventi, traccia_) {}
   void fine(const Stato& s) {
     const PuntiMano p = punti_mano(s);
     traccia_.fine(s, p.coppia1, p.coppia2);
   }
   // The lines so far; the play counter is left out, since a resumed hand counts afresh.
-  std::string testo() {
-    std::fflush(file_);
+  std::string testo() const {
     static const std::regex contatore("\"n\":[0-9]+,");
-    return std::regex_replace(std::string(byte_, n_), contatore, "");
+    return std::regex_replace(testo_, contatore, "");
   }
 
  private:
-  char* byte_ = nullptr;
-  std::size_t n_ = 0;
-  std::FILE* file_;
-  sim::Traccia traccia_;
+  std::string testo_;
+  Traccia traccia_;
   Iscrizione iscrizione_;
 };
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/partita_simulata.h"
+#include "game/registro_simulato.h"
 #include "storage/file_testo.h"
 
 namespace {

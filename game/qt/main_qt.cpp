@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   // Last among the listeners: a play is saved once everything has shown it.
   Salvataggio salvataggio(ctx, percorso_partita(ctx.p), &punteggio);
   Iscrizione iscrizione_salvataggio(ctx.eventi, salvataggio);
+  salvataggio.registro = &registro;
   stadi.salvataggio = &salvataggio;
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };

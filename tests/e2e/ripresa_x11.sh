@@ -4,7 +4,8 @@
 # match is started and played some plays into its first hand; the game is
 # killed with SIGKILL; started again it asks "C'è una partita interrotta:
 # riprenderla?", Enter answers Sì, and the hand goes on from the saved play:
-# the plays saved next come after it.
+# the plays saved next come after it, and the match's record, gone on after
+# the resumed play, replays line for line.
 # Usage: ripresa_x11.sh path/to/build
 set -euo pipefail
 qui=$(dirname "$(realpath "$0")")
@@ -58,3 +59,4 @@ fi
 build=$(realpath "$1")
 installa_in_prefisso "$build"
 timeout 140 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --sessione "$prefisso/bin/cartavolo"
+riproduci_registri

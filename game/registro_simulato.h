@@ -9,14 +9,14 @@
 
 namespace cartavolo {
 
-struct PartitaSimulata {
+struct RegistroSimulato {
   std::string registro;  // the record's path; empty when none could be written
   int mani = 0;
 };
 
 // The match to 11 of `seme`: the draws and the shuffles seeded from it, the
 // dealer turning with the hands, seat 1 scripted.
-PartitaSimulata registra_partita_simulata(std::uint64_t seme, int variante,
+RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
                                           const std::string& cartella);
 
 }  // namespace cartavolo

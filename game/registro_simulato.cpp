@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/partita_simulata.h"
+#include "game/registro_simulato.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@
 
 namespace cartavolo {
 
-PartitaSimulata registra_partita_simulata(std::uint64_t seme, int variante,
+RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
                                           const std::string& cartella) {
   CasualeSeme fonte(seme);
   ImpostazioniSim imp;
