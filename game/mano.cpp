@@ -11,6 +11,7 @@
 #include "table/durate.h"
 #include "table/movimento.h"
 #include "table/pausa.h"
+#include "table/tavola_ripresa.h"
 
 namespace cartavolo {
 
@@ -72,6 +73,37 @@ void raccogli_resto(Contesto& ctx) {
   ritardo(ctx, durate::breve);
 }
 
+void gioca_turni(Contesto& ctx, bool umano) {
+  Stato& s = ctx.s;
+  const int giocate_mano = s.giocate_per_mano();
+  while (s.giocate < giocate_mano) {
+    if (umano) {
+      turno_umano(ctx);
+      if (s.giocate == giocate_mano) break;
+      s.turno = 2;
+      ritardo(ctx, durate::media);
+      umano = false;
+      continue;
+    }
+    turno_computer(ctx);
+    if (s.giocate == giocate_mano) break;
+    if (++s.turno > 4) {
+      umano = true;  // the human follows seat 4 without a pause
+      continue;
+    }
+    ritardo(ctx, durate::media);
+  }
+}
+
+void fine_mano(Contesto& ctx) {
+  Stato& s = ctx.s;
+  raccogli_resto(ctx);
+  completa_prese(s);
+  calcsettanta(s);
+  ctx.p.superficie.pulisci();
+  for (int id = 1; id <= NUM_CARTE; ++id) s.carta[id].sposta(2500, 2500);
+}
+
 }  // namespace
 
 void completa_prese(Stato& s) {
@@ -98,7 +130,6 @@ void ord_crescente_carte(Stato& s, int seggio) {
 
 void Gioco(Contesto& ctx) {
   Stato& s = ctx.s;
-  const int giocate_mano = s.giocate_per_mano();
   s.num_denari = s.num_prese = 0;
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
   s.giocate = 0;
@@ -110,30 +141,22 @@ void Gioco(Contesto& ctx) {
   ritardo(ctx, durate::lunga);
 
   // Any turno but 2, 3, 4 (1, or 5 after dealer 4) starts with the human.
-  bool umano = s.turno < 2 || s.turno > 4;
-  while (s.giocate < giocate_mano) {
-    if (umano) {
-      turno_umano(ctx);
-      if (s.giocate == giocate_mano) break;
-      s.turno = 2;
-      ritardo(ctx, durate::media);
-      umano = false;
-      continue;
-    }
-    turno_computer(ctx);
-    if (s.giocate == giocate_mano) break;
-    if (++s.turno > 4) {
-      umano = true;  // the human follows seat 4 without a pause
-      continue;
-    }
-    ritardo(ctx, durate::media);
-  }
+  gioca_turni(ctx, s.turno < 2 || s.turno > 4);
+  fine_mano(ctx);
+}
 
-  raccogli_resto(ctx);
-  completa_prese(s);
-  calcsettanta(s);
-  ctx.p.superficie.pulisci();
-  for (int id = 1; id <= NUM_CARTE; ++id) s.carta[id].sposta(2500, 2500);
+void Gioco_Ripreso(Contesto& ctx, const std::array<std::vector<int>, 3>& scope) {
+  Stato& s = ctx.s;
+  // turno is the seat of the last play: the next one follows it, as in the loop.
+  const bool umano = s.turno == 4;
+  s.turno = umano ? 1 : s.turno + 1;
+  dipingi_tavola_ripresa(ctx, scope);
+  // Told as a hand that begins with the seat to play and the table as it lies:
+  // the keys' lists and the screen reader take the table up from there.
+  ctx.eventi.emetti(inizio_mano(s));
+  ritardo(ctx, durate::lunga);
+  if (s.giocate < s.giocate_per_mano()) gioca_turni(ctx, umano);
+  fine_mano(ctx);
 }
 
 }  // namespace cartavolo

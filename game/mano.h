@@ -3,6 +3,9 @@
 // the table showing it and muovicarte carrying it out, then the end of the hand.
 #pragma once
 
+#include <array>
+#include <vector>
+
 namespace cartavolo {
 
 struct Contesto;
@@ -20,5 +23,11 @@ void completa_prese(Stato& s);
 // cards first (num_prese of them), then team 2's ascending; num_denari,
 // settebello_preso, scope_coppia and the primiera describe the hand.
 void Gioco(Contesto& ctx);
+
+// The rest of a hand put back from a saved match: the table painted whole as
+// it stood after the play of seat turno, then the hand goes on from the next
+// seat (the end-of-hand collection alone when that was its last play), as
+// Gioco would have. `scope` holds each team's sweep cards (1 and 2).
+void Gioco_Ripreso(Contesto& ctx, const std::array<std::vector<int>, 3>& scope);
 
 }  // namespace cartavolo

@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "game/salvataggio.h"
+#include "game/sorteggi.h"
 #include "model/colori.h"
 #include "model/testi.h"
 #include "platform/contesto.h"
@@ -89,14 +92,11 @@ void azzera_punteggi(Stato& s) {
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
 }
 
-void inizio_partita(Contesto& ctx, Stadi& stadi) {
+// What a match fixes once it starts, and keeps to its end: the length and
+// the variant menus, the sizes, the panel put away.
+void prepara_partita(Contesto& ctx) {
   Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
-  for (Controllo c : PANNELLO) f.visibile(c, true);
-  stadi.pannello_partner(ctx);
-  azzera_punteggi(s);
-  s.numero_mano = 0;
-
   f.abilita(VoceMenu::score1, false);
   f.abilita(VoceMenu::score2, false);
   const VoceMenu lunghezza = s.tipo_partita == 2 ? VoceMenu::score2 : VoceMenu::score1;
@@ -114,6 +114,16 @@ void inizio_partita(Contesto& ctx, Stadi& stadi) {
   f.testo(Controllo::text5, s.nomi[1]);
   f.abilita(VoceMenu::tipogioco0, false);
   f.abilita(VoceMenu::tipogioco2, false);
+}
+
+void inizio_partita(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  for (Controllo c : PANNELLO) f.visibile(c, true);
+  stadi.pannello_partner(ctx);
+  azzera_punteggi(s);
+  s.numero_mano = 0;
+  prepara_partita(ctx);
   if (s.partner < 2) {
     // Empty labels ask the loop for a new draw, at every match played at random.
     s.nomi_coppia[1].clear();
@@ -176,27 +186,69 @@ void Gioco_Imposta(Contesto& ctx, Stadi& stadi) {
   if (s.fine_partita) inizio_partita(ctx, stadi);
 }
 
+namespace {
+
+// A match put back from disk takes up the set-up its start made; a hand in
+// play is repainted and goes on without a deal.
+Ripresa riprendi(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  const Ripresa ripresa = stadi.riprendi_partita(ctx);
+  if (ripresa == Ripresa::nessuna) return ripresa;
+  segna_menu(ctx);
+  // The set-up of every hand, less the empty table a new deal starts from.
+  const Griglia tavolo = s.tavolo;
+  Gioco_Imposta(ctx, stadi);
+  s.tavolo = tavolo;
+  prepara_partita(ctx);
+  return ripresa;
+}
+
+// One pass of the match loop up to the scores: the set-up, the draws a match
+// or a hand starts with, the deal, the hand.
+void gioca_una_mano(Contesto& ctx, Stadi& stadi) {
+  Stato& s = ctx.s;
+  Finestra& f = ctx.p.finestra;
+  Gioco_Imposta(ctx, stadi);
+  if (s.nomi_coppia[1].empty()) {
+    mescola_mazzo(ctx);
+    ctx.p.superficie.pulisci();
+    stadi.scelta_casuale(ctx);
+    s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
+    s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
+    f.beep();
+    annuncia_coppia(ctx);
+  }
+  stadi.sorteggio_cartaio(ctx);
+  f.visibile(Controllo::avviso, false);
+  ctx.p.superficie.pulisci();
+  daicarte(ctx);
+  ++s.numero_mano;
+  stadi.gioca_mano(ctx);
+}
+
+}  // namespace
+
+Ripresa Stadi::riprendi_partita(Contesto&) {
+  return salvataggio ? salvataggio->offri() : Ripresa::nessuna;
+}
+
+void Stadi::riprendi_mano(Contesto& ctx) {
+  Gioco_Ripreso(ctx, salvataggio ? salvataggio->carte_scopa() : std::array<std::vector<int>, 3>{});
+}
+
 void Main(Contesto& ctx, Stadi& stadi) {
   Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
   s.fine_partita = true;
-  for (;;) {
-    Gioco_Imposta(ctx, stadi);
-    if (s.nomi_coppia[1].empty()) {
-      mescola_mazzo(ctx);
-      ctx.p.superficie.pulisci();
-      stadi.scelta_casuale(ctx);
-      s.nomi_coppia[1] = s.nomi[1] + "-" + s.nomi[3];
-      s.nomi_coppia[2] = s.nomi[2] + "-" + s.nomi[4];
-      f.beep();
-      annuncia_coppia(ctx);
+  Ripresa ripresa = riprendi(ctx, stadi);
+  for (;; ripresa = Ripresa::nessuna) {
+    if (ripresa == Ripresa::mano) {
+      f.visibile(Controllo::avviso, false);
+      mostra_titolo(ctx);
+      stadi.riprendi_mano(ctx);
+    } else {
+      gioca_una_mano(ctx, stadi);
     }
-    stadi.sorteggio_cartaio(ctx);
-    f.visibile(Controllo::avviso, false);
-    ctx.p.superficie.pulisci();
-    daicarte(ctx);
-    ++s.numero_mano;
-    stadi.gioca_mano(ctx);
     ctx.p.casuale.riseme();
     stadi.punteggio(ctx);
     if (s.fine_partita) {
@@ -204,6 +256,8 @@ void Main(Contesto& ctx, Stadi& stadi) {
       stadi.registra_partita(ctx);
       azzera_punteggi(s);
       stadi.scarica_punteggio(ctx);
+    } else {
+      ctx.eventi.emetti(ProssimaMano{s.numero_mano});
     }
   }
 }

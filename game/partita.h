@@ -11,12 +11,22 @@ namespace cartavolo {
 
 struct Contesto;
 class Finestra;
+class Salvataggio;
+
+// What start-up found to go on with: nothing, a hand in play, or the match
+// between two hands.
+enum class Ripresa { nessuna, mano, tra_mani };
 
 class Stadi {
  public:
   virtual ~Stadi() = default;
+  // Keeps the match on disk as it goes; none: nothing is kept or resumed.
+  Salvataggio* salvataggio = nullptr;
   // Set_Read: the settings.
   virtual void leggi_impostazioni(Contesto& ctx) = 0;
+  // A match cut short (salvataggio's), offered before the panel and put
+  // back on Sì. Without salvataggio there is none.
+  virtual Ripresa riprendi_partita(Contesto& ctx);
   // The name and partner panel: returns once partner_confermato is true.
   virtual void pannello_partner(Contesto& ctx) = 0;
   // Scelta_Casuale: seats the holders of the 7 and the king of coins together.
@@ -25,6 +35,8 @@ class Stadi {
   virtual void sorteggio_cartaio(Contesto& ctx) = 0;
   // Gioco, with the seats' inputs.
   virtual void gioca_mano(Contesto& ctx) = 0;
+  // Gioco_Ripreso: the rest of the hand put back by riprendi_partita.
+  virtual void riprendi_mano(Contesto& ctx);
   // The score window: scores the hand, returns after "Continua" (fine_partita
   // false) or "Nuova Partita" (true).
   virtual void punteggio(Contesto& ctx) = 0;

@@ -4,6 +4,7 @@
 #include "game/mano.h"
 #include "game/mazzo.h"
 #include "game/misure.h"
+#include "game/seggio_suggerito.h"
 #include "model/testi.h"
 
 namespace cartavolo {
@@ -20,7 +21,14 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   s.scala_carte = 1;
   s.nomi[1] = testi::NOME_PREDEFINITO;
   for (int i = 0; i < 3; ++i) s.nomi[i + 2] = imp_.nomi[i];
-  umano_ = std::make_unique<SeggioCopione>(*ctx_);
+  if (imp_.suggerimento) {
+    if (!imp_.estrazioni_suggerimento)
+      imp_.estrazioni_suggerimento = std::make_unique<CasualeOrologio>();
+    umano_ = std::make_unique<SeggioSuggerito>(*ctx_, *imp_.suggerimento,
+                                               std::move(imp_.estrazioni_suggerimento));
+  } else {
+    umano_ = std::make_unique<SeggioCopione>(*ctx_);
+  }
   seggi_ = std::make_unique<Seggi>(*ctx_, *umano_);
   rapporti_finestra(*ctx_);
   misure_mano(*ctx_);

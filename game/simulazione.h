@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole hands on the headless platform: the simulator, the benchmarks and the
 // tests run the game's own deal and hand loop here, with the scripted human
-// seat and the three computer players.
+// seat (or one that follows the hint) and the three computer players.
 #pragma once
 
 #include <array>
@@ -27,6 +27,10 @@ struct ImpostazioniSim {
   // The play's draws (empty place, random card) and the shuffles' generator.
   std::unique_ptr<Casuale> estrazioni;
   std::unique_ptr<Casuale> casuale_mazzo;
+  // Seat 1 follows the hint as this character gives it, drawing from
+  // `estrazioni_suggerimento`; without it seat 1 is the scripted seat.
+  std::optional<std::string> suggerimento;
+  std::unique_ptr<Casuale> estrazioni_suggerimento;
 };
 
 class Simulazione {
@@ -36,12 +40,14 @@ class Simulazione {
 
   PuntiMano gioca_mano();
   Contesto& contesto() { return *ctx_; }
+  // The next hand's dealer and deck may change between hands.
+  ImpostazioniSim& impostazioni() { return imp_; }
 
  private:
   ImpostazioniSim imp_;
   PiattaformaHeadless piattaforma_;
   std::unique_ptr<Contesto> ctx_;
-  std::unique_ptr<SeggioCopione> umano_;
+  std::unique_ptr<Giocatore> umano_;
   std::unique_ptr<Seggi> seggi_;
 };
 

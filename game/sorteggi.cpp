@@ -43,13 +43,6 @@ int seggio_seguente(const Stato& s, int seggio) {
   return seggio;
 }
 
-void mostra_titolo(Contesto& ctx) {
-  Finestra& f = ctx.p.finestra;
-  const Rettangolo t = f.geometria(Controllo::testo);
-  f.sposta(Controllo::testo, 2 * ctx.s.centro_x - t.width - 2, 0);
-  f.visibile(Controllo::testo, true);
-}
-
 // A label printed again in another colour wipes the old print first, so that
 // no white edge is left round the yellow.
 void stampa_etichetta(Contesto& ctx, int squadra, Colore colore) {
@@ -120,6 +113,13 @@ int coppia_vincente(Contesto& ctx) {
 }
 
 }  // namespace
+
+void mostra_titolo(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  const Rettangolo t = f.geometria(Controllo::testo);
+  f.sposta(Controllo::testo, 2 * ctx.s.centro_x - t.width - 2, 0);
+  f.visibile(Controllo::testo, true);
+}
 
 void siedi_coppie(Stato& s) {
   switch (s.posto_sette * s.posto_dieci) {

@@ -26,4 +26,8 @@ void siedi_coppie(Stato& s);
 // presses are awaited and empty on return.
 void mazzo(Contesto& ctx);
 
+// The title picture at the top right, where the dealing-pair draw puts it for
+// the rest of the match.
+void mostra_titolo(Contesto& ctx);
+
 }  // namespace cartavolo

@@ -22,6 +22,9 @@ constexpr Colore bianco = 0xFFFFFF;
 // The keyboard's focus: a blue frame three units wide, unlike the thin red
 // capture mark, and inside it, so that a marked card can show both.
 constexpr Colore fuoco_tastiera = 0x0050FF;
+// The hint: an amber frame two units wide along a card's edge, outside the
+// keyboard's frame, on the card to play and on the table cards it would take.
+constexpr Colore suggerimento_mossa = 0xFFB000;
 
 // The name and partner panel and its companions.
 constexpr Colore pannello = 0x808000;      // the panel, its labels and options

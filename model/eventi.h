@@ -133,6 +133,10 @@ struct PuntiDellaMano {
   std::array<int, 3> totali{};  // the match's totals with it
   bool decisa = false;          // a team has won the match
 };
+// "Continua" on the score window: the match goes on after hand `numero`.
+struct ProssimaMano {
+  int numero = 0;
+};
 // The match closed with "Nuova Partita", before it is recorded.
 struct FinePartita {
   std::string coppia1;
@@ -162,6 +166,7 @@ class Ascoltatore {
   virtual void su(const FineGiocata&) {}
   virtual void su(const RaccoltaFinale&) {}
   virtual void su(const PuntiDellaMano&) {}
+  virtual void su(const ProssimaMano&) {}
   virtual void su(const FinePartita&) {}
 };
 

@@ -13,6 +13,11 @@ inline constexpr char CLASSICA[] = "Classica con 4 carrte sul tavolo";
 inline constexpr char SENZA_CARTE_INIZIALI[] = "Se nza carte iniziali sul tavolo";
 inline constexpr char PARTITA_A_11[] = "Partita a 11 punti";
 inline constexpr char PARTITA_A_21[] = "Partita a 21 punti";
+// The hand's log and the hint, each with its key.
+inline constexpr char CRONOLOGIA[] = "&Cronologia";
+inline constexpr char TASTO_CRONOLOGIA[] = "C";
+inline constexpr char SUGGERIMENTO[] = "&Suggerimento";
+inline constexpr char TASTO_SUGGERIMENTO[] = "S";
 inline constexpr char MENU_REGOLE[] = "&Regole";
 inline constexpr char MENU_MUSICA[] = "&Musica";
 inline constexpr char NESSUNA[] = "Nessuna";
@@ -33,6 +38,8 @@ inline constexpr char DOMANDA_SCHERMO[] =
     "Prego aumentare la risoluzione di schermo\n"
     "Continuare comunque ?";
 inline constexpr char DOMANDA_ESCI[] = "Uscire da Cartavolo?";
+// Start-up, before the panel, when a match was cut short (Sì resumes it).
+inline constexpr char DOMANDA_RIPRESA[] = "C'è una partita interrotta: riprenderla?";
 // The footer under the panel until the first match starts.
 inline constexpr char CREDITI[] = "Cartavolo - Lumarvento - software libero GPL-3.0-or-later";
 
@@ -159,6 +166,15 @@ inline constexpr char E_PRENDI[] = " e prendi ";
 inline constexpr char SCOPA[] = ". Scopa!";
 inline constexpr char PRENDE_IL_RESTO[] = " prende le carte rimaste: ";
 inline constexpr char PRENDI_IL_RESTO[] = "Prendi le carte rimaste: ";
+// The hint, in the plays' own words: "Suggerimento: gioca Sette di Denari e
+// prendi Tre di Coppe"; asked for when it is not the human's turn to choose a
+// card, what it says instead.
+inline constexpr char SUGGERIMENTO_GIOCA[] = "Suggerimento: gioca ";
+inline constexpr char SUGGERIMENTO_NON_ORA[] = "Il suggerimento si chiede quando tocca a te";
+// The hand's log: its name for a screen reader, and the line it shows before
+// the first hand.
+inline constexpr char NOME_CRONOLOGIA[] = "Cronologia";
+inline constexpr char CRONOLOGIA_VUOTA[] = "Nessuna giocata";
 // The hand's points: "Punti della mano: Ugo e Maria 3, Matteo e Carlo 1.
 // Totale: Ugo e Maria 5, Matteo e Carlo 3. Vincono la partita Ugo e Maria".
 inline constexpr char PUNTI_DELLA_MANO[] = "Punti della mano: ";
@@ -214,6 +230,12 @@ inline constexpr char AIUTO[] =
     "  segna o toglie il segno.\n"
     "- Spazio: pesca dal mazzo\n"
     "  per la scelta del cartaro.\n"
+    "- S: suggerimento; ti\n"
+    "  indica la carta da giocare\n"
+    "  e quelle da prendere.\n"
+    "- C: mostra o chiude la\n"
+    "  cronologia della mano;\n"
+    "  Esc torna alle carte.\n"
     "- Alt con la lettera\n"
     "  sottolineata apre i menu;\n"
     "  Tab passa da un comando\n"

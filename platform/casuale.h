@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace cartavolo {
@@ -53,10 +54,34 @@ class CasualeLista : public Casuale {
   double uniforme() override;
   void riseme() override {}
   std::size_t usati() const { return pos_; }
+  // Starts over on a new list.
+  void ricarica(std::vector<double> numeri) {
+    numeri_ = std::move(numeri);
+    pos_ = 0;
+  }
 
  private:
   std::vector<double> numeri_;
   std::size_t pos_ = 0;
+};
+
+// Passes on another source's numbers and keeps each one it handed out, until
+// they are taken: what a recorded match needs to draw them again.
+class CasualeRegistrato : public Casuale {
+ public:
+  explicit CasualeRegistrato(Casuale& fonte) : fonte_(fonte) {}
+  double uniforme() override {
+    const double x = fonte_.uniforme();
+    estratti_.push_back(x);
+    return x;
+  }
+  void riseme() override { fonte_.riseme(); }
+  // The numbers handed out since the last call.
+  std::vector<double> prendi() { return std::exchange(estratti_, {}); }
+
+ private:
+  Casuale& fonte_;
+  std::vector<double> estratti_;
 };
 
 }  // namespace cartavolo

@@ -44,7 +44,9 @@ enum class VoceMenu {
   help,        // "&Help"
   menu_about,  // "&Info"
   cancella_statistiche,
-  game_rate,  // the speed submenu as a whole (keep last)
+  game_rate,     // the speed submenu as a whole
+  cronologia,    // the hand's log, shown or not
+  suggerimento,  // the hint (keep last)
 };
 
 // The help, rules and about texts laid over the table.

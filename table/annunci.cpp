@@ -17,6 +17,35 @@ std::string elenco_carte(const CarteMossa& ids) {
   return t;
 }
 
+std::string frase_inizio_mano(const Stato& s, const InizioMano& e) {
+  std::string t = testi::MANO + std::to_string(e.numero) +
+                  (e.primo == 1 ? testi::TOCCA_A_TE_MANO : testi::TOCCA_A + s.nomi[e.primo]);
+  if (!e.tavolo.empty()) t += testi::SUL_TAVOLO + elenco_carte(e.tavolo);
+  return t;
+}
+
+std::string frase_giocata(const Stato& s, const FineGiocata& e) {
+  const Mossa& m = e.mossa;
+  const bool tu = m.seggio == 1;
+  std::string t = (tu ? testi::GIOCHI : s.nomi[m.seggio] + testi::GIOCA) + nome_carta(m.carta);
+  if (m.presa()) t += (tu ? testi::E_PRENDI : testi::E_PRENDE) + elenco_carte(m.prese);
+  if (e.scopa) t += testi::SCOPA;
+  return t;
+}
+
+std::string frase_raccolta(const Stato& s, const RaccoltaFinale& e) {
+  if (e.carte.empty()) return {};
+  const std::string chi =
+      e.seggio == 1 ? testi::PRENDI_IL_RESTO : s.nomi[e.seggio] + testi::PRENDE_IL_RESTO;
+  return chi + elenco_carte(e.carte);
+}
+
+std::string frase_suggerimento(const Mossa& m) {
+  std::string t = testi::SUGGERIMENTO_GIOCA + nome_carta(m.carta);
+  if (m.presa()) t += testi::E_PRENDI + elenco_carte(m.prese);
+  return t;
+}
+
 namespace {
 
 int carte_da_giocare(const Stato& s) {
@@ -57,10 +86,7 @@ void Annunciatore::su(const CartaioScelto& e) {
 }
 
 void Annunciatore::su(const InizioMano& e) {
-  std::string t = testi::MANO + std::to_string(e.numero) +
-                  (e.primo == 1 ? testi::TOCCA_A_TE_MANO : testi::TOCCA_A + s_.nomi[e.primo]);
-  if (!e.tavolo.empty()) t += testi::SUL_TAVOLO + elenco_carte(e.tavolo);
-  di_(t);
+  di_(frase_inizio_mano(s_, e));
 }
 
 void Annunciatore::su(const InizioTurno& e) {
@@ -83,19 +109,11 @@ void Annunciatore::su(const SegnoUmano& e) {
 }
 
 void Annunciatore::su(const FineGiocata& e) {
-  const Mossa& m = e.mossa;
-  const bool tu = m.seggio == 1;
-  std::string t = (tu ? testi::GIOCHI : s_.nomi[m.seggio] + testi::GIOCA) + nome_carta(m.carta);
-  if (m.presa()) t += (tu ? testi::E_PRENDI : testi::E_PRENDE) + elenco_carte(m.prese);
-  if (e.scopa) t += testi::SCOPA;
-  di_(t);
+  di_(frase_giocata(s_, e));
 }
 
 void Annunciatore::su(const RaccoltaFinale& e) {
-  if (e.carte.empty()) return;
-  const std::string chi =
-      e.seggio == 1 ? testi::PRENDI_IL_RESTO : s_.nomi[e.seggio] + testi::PRENDE_IL_RESTO;
-  di_(chi + elenco_carte(e.carte));
+  if (!e.carte.empty()) di_(frase_raccolta(s_, e));
 }
 
 void Annunciatore::su(const PuntiDellaMano& e) {

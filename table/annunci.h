@@ -19,6 +19,15 @@ struct Stato;
 // "Asso di Coppe, Due di Spade e Tre di Bastoni".
 std::string elenco_carte(const CarteMossa& ids);
 
+// The words of a hand's start, of a play and of the last capturer's
+// collection, which the hand's log (cronologia.h) keeps as they are heard.
+// A collection from a bare table has none: an empty text.
+std::string frase_inizio_mano(const Stato& s, const InizioMano& e);
+std::string frase_giocata(const Stato& s, const FineGiocata& e);
+std::string frase_raccolta(const Stato& s, const RaccoltaFinale& e);
+// The hint's words: "Suggerimento: gioca Sette di Denari e prendi Tre di Coppe".
+std::string frase_suggerimento(const Mossa& m);
+
 class Annunciatore : public Ascoltatore {
  public:
   // Each announcement goes to `di`, whole, in the order the game tells it.

@@ -185,6 +185,7 @@ void FuocoTastiera::dipingi_cornice(Contesto& ctx) {
     cornice_id_ = carta_tavolo(s);
     if (sup.disegna()) disegna_cornice(sup, layout::parte_visibile_tavolo(s, c, r), 5);
   }
+  if (dopo_cornice) dopo_cornice();
 }
 
 void FuocoTastiera::cancella_cornice(Contesto& ctx) {

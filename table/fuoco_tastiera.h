@@ -60,6 +60,9 @@ class FuocoTastiera {
 
   // The focus moved to another card (for the accessibility layer).
   std::function<void()> al_cambio;
+  // The frame has been painted, over a hand strip painted again: whatever else
+  // frames the hand's cards (the hint) paints itself again here.
+  std::function<void()> dopo_cornice;
 
  private:
   void muovi_mano(Contesto& ctx, Tasto t, int cifra);

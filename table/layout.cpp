@@ -94,6 +94,13 @@ Rettangolo carta_coppia(const Stato& s, int squadra) {
   return {std::round(left), mazzo(s).top, w, h};
 }
 
+Rettangolo cronologia(const Stato& s) {
+  constexpr double margine = 10;
+  const double destra = carta_mano(s, 3, 1).left - 2 * margine;
+  const double sotto = carta_mano(s, 4, 1).top - margine;
+  return {margine, margine, std::max(destra - margine, 0.0), std::max(sotto - margine, 0.0)};
+}
+
 Punto etichetta_coppia(const Stato& s, int squadra) {
   const Rettangolo c = carta_coppia(s, squadra);
   return {c.left, c.top + s.altezza_carta + 20};

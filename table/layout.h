@@ -33,6 +33,11 @@ Rettangolo carta_sorteggio(const Stato& s, int seggio);
 // The dealing-pair draw: team `squadra`'s (1 or 2) card, left and right of the deck.
 Rettangolo carta_coppia(const Stato& s, int squadra);
 
+// The hand's log: the top left corner, left of the top hand and above the
+// left one, clear of every hand (the human's most of all), of the grid and
+// of the piles.
+Rettangolo cronologia(const Stato& s);
+
 struct Punto {
   double x = 0, y = 0;
 };

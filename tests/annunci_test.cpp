@@ -123,3 +123,17 @@ TEST(Annunci, EachEventInWords) {
 
 }  // namespace
 }  // namespace cartavolo
+
+namespace cartavolo {
+namespace {
+
+using namespace prova;
+
+TEST(Annunci, TheHintInThePlaysOwnWords) {
+  EXPECT_EQ(frase_suggerimento({1, 2, D(7), {C(3), S(4)}, 0, 0}),
+            "Suggerimento: gioca Sette di Denari e prendi Tre di Coppe e Quattro di Spade");
+  EXPECT_EQ(frase_suggerimento({1, 5, B(10), {}, 0, 0}), "Suggerimento: gioca Re di Bastoni");
+}
+
+}  // namespace
+}  // namespace cartavolo

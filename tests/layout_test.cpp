@@ -140,6 +140,22 @@ TEST(Layout, TheCardsFitTheTableAtEveryScreenSize) {
         const Rettangolo spot = layout::carta_giocata(s);
         EXPECT_LT(spot.left + spot.width, layout::nome(s, 2).x);
         EXPECT_GT(griglia.left, layout::nome(s, 4).x + 15);
+        // The hand's log in the top left corner: room for a few lines, on the
+        // cloth, clear of every card the table shows.
+        const Rettangolo log = layout::cronologia(s);
+        EXPECT_GE(log.width, 120);
+        EXPECT_GE(log.height, 60);
+        EXPECT_TRUE(dentro(log, W, H));
+        auto libera = [&log](const Rettangolo& r) {
+          return log.left + log.width < r.left || r.left + r.width < log.left ||
+                 log.top + log.height < r.top || r.top + r.height < log.top;
+        };
+        for (int seggio = 1; seggio <= 4; ++seggio)
+          for (int slot = 1; slot <= s.carte_in_mano; ++slot)
+            EXPECT_TRUE(libera(layout::carta_mano(s, seggio, slot))) << seggio << slot;
+        EXPECT_TRUE(libera(griglia));
+        EXPECT_TRUE(libera(layout::mazzetto(s, 0)));
+        EXPECT_TRUE(libera(layout::carta_scopa(s, 0, 3)));
       }
   }
 }

@@ -6,11 +6,6 @@
 // written or the one being written, whole; the statistics hold every record
 // reported written, once each and in order, each a whole line of its own, and
 // at most the one being written besides.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,27 +16,18 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "storage/file_testo.h"
 #include "tests/archivio_prova.h"
 #include "tests/scrittore/versioni.h"
+#include "tests/uccisione.h"
 
 namespace cartavolo {
 namespace {
 
-constexpr long UCCISIONI_PREDEFINITE = 1000;
 // Files are started afresh now and then, so that the statistics stay small
 // and the first write into an empty folder is killed too.
 constexpr long GIRI_PER_CARTELLA = 100;
-
-long uccisioni_richieste() {
-  const char* v = std::getenv("CARTAVOLO_UCCISIONI");
-  if (v == nullptr || *v == '\0') return UCCISIONI_PREDEFINITE;
-  char* fine = nullptr;
-  const long n = std::strtol(v, &fine, 10);
-  return *fine == '\0' && n > 0 ? n : UCCISIONI_PREDEFINITE;
-}
 
 // What the writer reported before it died: the last step whose settings and
 // whose record were written, -1 for none.
@@ -66,30 +52,8 @@ Riporto leggi_riporto(const std::string& testo) {
 // Starts the writer at step `primo`, waits until it is ready, lets it write
 // for `attesa`, kills it and returns what it reported.
 Riporto scrivi_e_uccidi(const std::string& cartella, long primo, std::chrono::microseconds attesa) {
-  int tubo[2];
-  if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
-  const std::string inizio = std::to_string(primo);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(tubo[1], STDOUT_FILENO);
-    ::execl(CARTAVOLO_SCRITTORE, CARTAVOLO_SCRITTORE, cartella.c_str(), inizio.c_str(), nullptr);
-    ::_exit(127);
-  }
-  ::close(tubo[1]);
-  std::string letto;
-  char c = 0;
-  while (letto.find('\n') == std::string::npos && ::read(tubo[0], &c, 1) == 1) letto += c;
-  std::this_thread::sleep_for(attesa);
-  ::kill(pid, SIGKILL);
-  int stato = 0;
-  ::waitpid(pid, &stato, 0);
-  char blocco[4096];
-  for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
-    letto.append(blocco, static_cast<std::size_t>(n));
-  ::close(tubo[0]);
-  Riporto r = leggi_riporto(letto);
-  EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the writer ended by itself";
-  return r;
+  return leggi_riporto(
+      prova::scrivi_e_uccidi(CARTAVOLO_SCRITTORE, cartella, std::to_string(primo), attesa));
 }
 
 // The bytes step n leaves in each file, from the game's own writers.
@@ -191,7 +155,7 @@ class Cartella {
 };
 
 TEST(ScrittureInterrotte, KilledWritersLeaveWholeSettingsAndEveryReportedRecordOnce) {
-  const long uccisioni = uccisioni_richieste();
+  const long uccisioni = prova::uccisioni_richieste();
   CartellaProva prova;
   Attesi attesi;
   Cartella cartella(prova, attesi);

@@ -5,12 +5,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "game/registro_simulato.h"
+#include "storage/file_testo.h"
 
 namespace {
 
@@ -86,6 +91,15 @@ TEST(Simulatore, RunningOutOfDrawsIsStatus2) {
   EXPECT_EQ(righe(e.errori).size(), 1u) << e.errori;
 }
 
+// The trace of one hand of the ordered deck with draws worked out below.
+std::vector<std::string> traccia_ordinata(const std::string& altro) {
+  const std::string estrazioni = file_estrazioni({0.5, 0, 0, 0, 0, 0, 0, 0.99, 0.99}, 400);
+  const Esito e =
+      esegui("--deck " + mazzo_ordinato() + " --draws " + estrazioni + " --trace" + altro);
+  EXPECT_EQ(e.stato, 0) << e.errori;
+  return righe(e.uscita);
+}
+
 TEST(Simulatore, TraceOfAFixedDeckAndDraws) {
   // 1. Matteo: nothing to take, random slot Int(9 x 0.5 + 1) = 5, the 5 of
   //    coins, laid at row Int(3 x 0 + 1) = 1, column 1.
@@ -93,10 +107,7 @@ TEST(Simulatore, TraceOfAFixedDeckAndDraws) {
   // 3. Carlo: nothing to take; fives are the best covered rank (his own and two
   //    played): the 5 of batons is laid at (1, 1) again.
   // 4. Seat 1: the ace of swords takes nothing; (1, 1) is taken, so (4, 3).
-  const std::string estrazioni = file_estrazioni({0.5, 0, 0, 0, 0, 0, 0, 0.99, 0.99}, 400);
-  const Esito e = esegui("--deck " + mazzo_ordinato() + " --draws " + estrazioni + " --trace");
-  ASSERT_EQ(e.stato, 0) << e.errori;
-  const auto r = righe(e.uscita);
+  const auto r = traccia_ordinata("");
   ASSERT_EQ(r.size(), 37u);
   EXPECT_EQ(
       r[0],
@@ -111,6 +122,30 @@ TEST(Simulatore, TraceOfAFixedDeckAndDraws) {
       r[3],
       R"({"event":"play","n":4,"seat":1,"card":31,"slot":1,"take":[],"place":[4,3],"sweep":false})");
   EXPECT_EQ(r[36].rfind(R"({"event":"end","last":)", 0), 0u) << r[36];
+}
+
+TEST(Simulatore, ASeat1ThatFollowsTheHint) {
+  // The same three plays as above; then the hint, Carlo's logic, takes the 5
+  // of batons with seat 1's own five (the kings left add up past 10: safe),
+  // where the script lays its ace.
+  const auto copione = traccia_ordinata("");
+  const auto r = traccia_ordinata(" --seat1 hint");
+  ASSERT_EQ(r.size(), 37u);
+  ASSERT_EQ(copione.size(), 37u);
+  EXPECT_TRUE(std::equal(r.begin(), r.begin() + 3, copione.begin()));
+  EXPECT_EQ(
+      r[3],
+      R"({"event":"play","n":4,"seat":1,"card":35,"slot":5,"take":[25],"place":null,"sweep":false})");
+
+  const Esito a = esegui("--seed 4 --trace --seat1 hint --hint-character Matteo");
+  const Esito b = esegui("--seed 4 --trace --seat1 hint --hint-character Matteo");
+  ASSERT_EQ(a.stato, 0) << a.errori;
+  EXPECT_EQ(a.uscita, b.uscita);
+  for (const char* sbagliato : {"--seat1 human", "--hint-character Giulia"}) {
+    const Esito no = esegui(sbagliato);
+    EXPECT_EQ(no.stato, 2) << sbagliato;
+    EXPECT_EQ(righe(no.errori).size(), 1u) << no.errori;
+  }
 }
 
 TEST(Simulatore, ASeedReproducesTheGameAndHandsPrintFigures) {
@@ -128,3 +163,38 @@ TEST(Simulatore, ASeedReproducesTheGameAndHandsPrintFigures) {
 }
 
 }  // namespace
+
+namespace cartavolo {
+namespace {
+
+// --replay as a user runs it on a record the game wrote: 0 when every line
+// comes again, 1 with the first that differs, 2 for a record it cannot read.
+TEST(Simulatore, ReplayGivesItsVerdictInItsStatus) {
+  const std::string cartella = file_della_prova("partite");
+  const std::string registro = registra_partita_simulata(9, 0, cartella).registro;
+  ASSERT_FALSE(registro.empty());
+  Esito e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 0) << e.uscita << e.errori;
+  EXPECT_EQ(e.uscita.rfind("identical: ", 0), 0u) << e.uscita;
+
+  std::string testo;
+  ASSERT_EQ(leggi_file(registro, testo), 0);
+  const std::size_t totali = testo.find("totali ");
+  const std::size_t numero = static_cast<std::size_t>(
+      std::count(testo.begin(), testo.begin() + static_cast<long>(totali), '\n') + 1);
+  std::string cambiato = testo;
+  cambiato.replace(totali, 8, "totali 9");
+  ASSERT_EQ(sostituisci_file(registro, cambiato), 0);
+  e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 1);
+  EXPECT_EQ(righe(e.uscita).at(0), "line " + std::to_string(numero) + " differs") << e.uscita;
+
+  ASSERT_EQ(sostituisci_file(registro, "CARTAVOLO-PARTITA 99\n"), 0);
+  e = esegui("--replay " + registro);
+  EXPECT_EQ(e.stato, 2);
+  EXPECT_EQ(righe(e.errori).size(), 1u) << e.errori;
+  std::filesystem::remove_all(cartella);
+}
+
+}  // namespace
+}  // namespace cartavolo

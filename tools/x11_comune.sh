@@ -8,6 +8,8 @@ installa_in_prefisso() {
   prefisso=$(mktemp -d)
   trap 'rm -rf "$prefisso"' EXIT
   cmake --install "$1" --prefix "$prefisso" >/dev/null
+  # The user's data folder (the match records) is a scratch one too.
+  export XDG_DATA_HOME="$prefisso/dati"
   unset QT_QPA_PLATFORM
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
@@ -23,4 +25,19 @@ avvia_openbox() {
     sleep 0.1
   done
   sleep 1
+}
+
+# Plays again every match the game recorded (installa_in_prefisso's data
+# folder) with the installed cartavolo-sim; fails when there is none, or when
+# one does not replay line for line.
+riproduci_registri() {
+  local registri
+  mapfile -t registri < <(find "$XDG_DATA_HOME" -name 'partita_*.txt' | sort)
+  if [ ${#registri[@]} -eq 0 ]; then
+    echo "no match was recorded in $XDG_DATA_HOME" >&2
+    return 1
+  fi
+  for r in "${registri[@]}"; do
+    "$prefisso/bin/cartavolo-sim" --replay "$r" || return 1
+  done
 }

@@ -9,6 +9,7 @@
 #include "game/partita.h"
 #include "game/qt/collegamenti_qt.h"
 #include "game/qt/tavolata_qt.h"
+#include "game/salvataggio.h"
 #include "game/stadi_partita.h"
 #include "model/avvisi.h"
 #include "platform/contesto.h"
@@ -20,7 +21,9 @@
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
+#include "storage/file_partita.h"
 #include "storage/impostazioni.h"
+#include "storage/scrittore_registro.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "ui/qt/menu_musica_qt.h"
 
@@ -48,11 +51,14 @@ int main(int argc, char** argv) {
     ciclo.ritmo(volte);
   AudioSdl suoni(cartella.toStdString(), posta_qt, ritarda_qt);
   CasualeOrologio casuale;
+  // The play draws through the recorder, which keeps each number for the
+  // match's record; the shuffles draw from the same generator directly.
+  CasualeRegistrato estrazioni(casuale);
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
   ciclo.prima_di_attendere = [&finestra] { finestra.mostra_subito(); };
   Contesto ctx(Piattaforma{
-      finestra.superficie(), ciclo, suoni, finestra, casuale, casuale, cartella.toStdString(),
+      finestra.superficie(), ciclo, suoni, finestra, estrazioni, casuale, cartella.toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()});
   collega_finestra(finestra, ctx);
   FinestraPunteggio punteggio(immagini, ctx.s);
@@ -60,6 +66,15 @@ int main(int argc, char** argv) {
   Tavolata tavolata(ctx, finestra, punteggio);
   StadiPartita stadi;
   collega_stadi(stadi, punteggio);
+  ScrittoreRegistro registro(
+      ctx.s, estrazioni,
+      ctx.p.cartella_dati.empty() ? std::string() : ctx.p.cartella_dati + "/partite");
+  Iscrizione iscrizione_registro(ctx.eventi, registro);
+  // Last among the listeners: a play is saved once everything has shown it.
+  Salvataggio salvataggio(ctx, percorso_partita(ctx.p), &punteggio);
+  Iscrizione iscrizione_salvataggio(ctx.eventi, salvataggio);
+  salvataggio.registro = &registro;
+  stadi.salvataggio = &salvataggio;
   ComandiMusicaPannelli comandi(finestra, ctx, suoni);
   comandi.musica().scrivi_impostazioni = [&ctx] { salva_scelta_musica(ctx); };
 

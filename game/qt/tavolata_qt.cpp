@@ -13,6 +13,8 @@ Tavolata::Tavolata(Contesto& ctx, FinestraTavolo& finestra, FinestraPunteggio& p
       ascoltatori_(ctx),
       foglio_(punteggio),
       iscrizione_foglio_(ctx.eventi, foglio_),
-      tastiera_(finestra, ctx) {}
+      tastiera_(finestra, ctx),
+      cronologia_(finestra, ctx),
+      suggerimento_(finestra, tastiera_, ctx) {}
 
 }  // namespace cartavolo

@@ -149,7 +149,7 @@ class FinestraHeadless : public Finestra {
   double larghezza_, altezza_;
   int primi_piani_ = 0;
   std::array<StatoControllo, NUM_CONTROLLI> controlli_;
-  std::array<StatoVoce, static_cast<int>(VoceMenu::game_rate) + 1> menu_;
+  std::array<StatoVoce, static_cast<int>(VoceMenu::suggerimento) + 1> menu_;
 };
 
 // The whole headless platform, owning its parts. 1024 x 768 pixels by default,

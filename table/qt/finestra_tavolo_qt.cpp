@@ -90,6 +90,11 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(partita, testi::SENZA_CARTE_INIZIALI, VoceMenu::tipogioco2);
   voce_spuntabile(partita, testi::PARTITA_A_11, VoceMenu::score1);
   voce_spuntabile(partita, testi::PARTITA_A_21, VoceMenu::score2);
+  partita->addSeparator();
+  voce_spuntabile(partita, testi::CRONOLOGIA, VoceMenu::cronologia)
+      ->setShortcut(QKeySequence(testi::TASTO_CRONOLOGIA));
+  voci_[VoceMenu::suggerimento] = partita->addAction(testi::SUGGERIMENTO);
+  voci_[VoceMenu::suggerimento]->setShortcut(QKeySequence(testi::TASTO_SUGGERIMENTO));
   voci_[VoceMenu::istruzioni] = menuBar()->addAction(testi::MENU_REGOLE);
   // Not an exclusive group: in sequence mode a song is marked as well.
   musica_ = menuBar()->addMenu(testi::MENU_MUSICA);
@@ -295,8 +300,10 @@ void FinestraTavolo::abilita(VoceMenu v, bool si) {
 }
 
 bool FinestraTavolo::domanda_si_no(const std::string& testo) {
+  // Sì is the default button: Enter answers it.
   return QMessageBox::question(this, windowTitle(), QString::fromStdString(testo),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 Risposta FinestraTavolo::domanda_si_no_annulla(const std::string& testo,

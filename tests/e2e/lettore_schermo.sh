@@ -4,7 +4,8 @@
 # openbox, a session bus and the accessibility bus as a desktop starts them:
 # tests/e2e/giocatore_cieco.py hears the announcements through pyatspi and
 # plays from the keyboard, checking that every play of the hand arrives
-# whole and in order. The game must say nothing of dead accessible objects.
+# whole and in order. The game must say nothing of dead accessible objects,
+# and the match it recorded must replay line for line.
 # Usage: lettore_schermo.sh path/to/build [giocatore_cieco.py's options]
 set -euo pipefail
 qui=$(dirname "$(realpath "$0")")
@@ -31,3 +32,4 @@ build=$(realpath "$1")
 shift
 installa_in_prefisso "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --sessione "$prefisso/bin/cartavolo" "$@"
+riproduci_registri

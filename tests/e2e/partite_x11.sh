@@ -3,8 +3,9 @@
 # Whole matches of the real program, installed into a scratch prefix, on Xvfb
 # with openbox at the three screen sizes the table is laid out for: two
 # matches in a row in one game, played by tools/guida_x11.py partita (a line
-# per hand), pauses made twenty times shorter. Some minutes in all, so it is
-# no CTest test.
+# per hand), pauses made twenty times shorter; then every match recorded is
+# played again by cartavolo-sim --replay. Some minutes in all, so it is no
+# CTest test.
 # Usage: partite_x11.sh path/to/build [WxH...]
 set -euo pipefail
 source "$(dirname "$0")/../../tools/x11_comune.sh"
@@ -27,3 +28,4 @@ for s in "${schermi[@]}"; do
   echo "== $s"
   xvfb-run -a -s "-screen 0 ${s}x24" "$0" --schermo "$prefisso/bin/cartavolo"
 done
+riproduci_registri

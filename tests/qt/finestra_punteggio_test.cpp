@@ -15,13 +15,14 @@
 #include <memory>
 
 #include "game/mano.h"
+#include "game/salvataggio.h"
 #include "game/simulazione.h"
-#include "platform/qt/ciclo_eventi_qt.h"
 #include "model/colori.h"
-#include "scoring/qt/finestra_punteggio_qt.h"
+#include "platform/qt/ciclo_eventi_qt.h"
 #include "scoring/layout_punteggio.h"
 #include "scoring/mostra_punteggio.h"
 #include "scoring/punti.h"
+#include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/risultato.h"
 #include "scoring/settanta.h"
 
@@ -183,6 +184,40 @@ TEST_F(FinestraPunteggioTest, TwoHandsRowsTotalsPicturesAndCapturedCards) {
   }
   EXPECT_LT(area.bottom(), f.top);
   EXPECT_EQ(finestra->immagine().pixel(cw / 2, std::lround(f.top) + 2) & 0xFFFFFF, cp::fascia);
+}
+
+// A match put back from disk: its rows go on a fresh window unseen, and the
+// next hand's score shows them above its own, laid out as if never closed.
+TEST_F(FinestraPunteggioTest, ASavedMatchsRowsComeBackUnseenAndShowWithTheNextHand) {
+  Salvataggio salvataggio(sim->contesto(), "");
+  Iscrizione segue(sim->contesto().eventi, salvataggio);
+  ++s().numero_mano;
+  const RigaPunteggio prima = mano(finestra->voce_continua());
+  const PartitaSalvata salvata = salvataggio.partita(Momento::tra_mani);
+  const std::string totale1 = finestra->totale(1)->text().toStdString();
+
+  FinestraPunteggio ripresa(immagini, s());
+  Salvataggio rimette(sim->contesto(), "", &ripresa);
+  rimette.rimetti_partita(salvata);
+  EXPECT_FALSE(ripresa.isVisible());
+  ASSERT_EQ(ripresa.righe(), 1);
+  EXPECT_EQ(ripresa.totale(1)->text().toStdString(), totale1);
+
+  iscrizioni.clear();
+  FoglioInAscolto sul_foglio(ripresa);
+  Iscrizione ascolta(sim->contesto().eventi, sul_foglio);
+  Iscrizione conta(sim->contesto().eventi, punti);
+  sim->gioca_mano();
+  ciclo().eventi.push_back([&ripresa] { ripresa.voce_nuova_partita()->trigger(); });
+  mostra_punteggio(sim->contesto(), ripresa);
+  ASSERT_EQ(ripresa.righe(), 2);
+  const QRect area = ripresa.area_righe()->geometry();
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(ripresa.cella(0, 1, k)->text().toStdString(), prima.coppia1[k]);
+    EXPECT_EQ(ripresa.cella(0, 2, k)->text().toStdString(), prima.coppia2[k]);
+    EXPECT_EQ(in(ripresa.cella(1, 1, k), ripresa.tela()).top(), area.top() + 22);
+  }
+  EXPECT_EQ(ripresa.cella(1, 1, 0)->text().toStdString(), riga_della_mano(punti.ultimi).coppia1[0]);
 }
 
 TEST_F(FinestraPunteggioTest, NuovaPartitaThenTheNextMatchLoadsItFresh) {

@@ -32,20 +32,8 @@
 namespace cartavolo {
 namespace {
 
-struct FineMano {};
-
-class StadiUnaMano : public StadiDiBase {
- public:
-  void sorteggio_cartaio(Contesto& ctx) override {
-    mescola_mazzo(ctx);
-    ctx.s.cartaio = 4;
-    ctx.s.turno = 1;
-  }
-  void gioca_mano(Contesto& ctx) override {
-    Gioco(ctx);
-    throw FineMano{};
-  }
-};
+using prova::FineMano;
+using prova::StadiUnaMano;
 
 using prova::presa_legale;
 

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/mano.h"
+#include "game/mazzo.h"
 #include "game/partita.h"
+#include "game/stadi_di_base.h"
 #include "game/seggi.h"
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
@@ -25,6 +28,23 @@
 #include "table/turno_umano.h"
 
 namespace cartavolo::prova {
+
+// One hand and no more: dealt by seat 4 from a shuffled deck, seat 1 to play
+// first; FineMano leaves the match loop when it is over.
+struct FineMano {};
+
+class StadiUnaMano : public StadiDiBase {
+ public:
+  void sorteggio_cartaio(Contesto& ctx) override {
+    mescola_mazzo(ctx);
+    ctx.s.cartaio = 4;
+    ctx.s.turno = 1;
+  }
+  void gioca_mano(Contesto& ctx) override {
+    Gioco(ctx);
+    throw FineMano{};
+  }
+};
 
 class TavoloQtProva : public ::testing::Test {
  protected:

@@ -2,9 +2,11 @@
 // The standard dialogs speak Italian: Qt's own translation labels their buttons.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -45,6 +47,29 @@ TEST(Traduzioni, TheSmallScreenQuestionAnswersSiOrNo) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
   QCoreApplication::removeTranslator(traduzione);
   delete traduzione;
+}
+
+// The question of a match cut short: Sì is the default, Enter gives it, and a
+// screen reader finds the question's text on the box.
+TEST(Traduzioni, TheResumeQuestionTakesSiOnEnterAndIsReadByAScreenReader) {
+  ImmaginiSvg immagini;
+  QString errore;
+  ASSERT_TRUE(immagini.carica(QCoreApplication::applicationDirPath() + "/carte", errore));
+  FinestraTavolo finestra(immagini);
+  bool predefinito_si = false, letta = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    predefinito_si = box->defaultButton() == box->button(QMessageBox::Yes);
+    const QString domanda = QString::fromUtf8(testi::DOMANDA_RIPRESA);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; a && i < a->childCount(); ++i)
+      letta = letta || a->child(i)->text(QAccessible::Name) == domanda;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_TRUE(finestra.domanda_si_no(testi::DOMANDA_RIPRESA));
+  EXPECT_TRUE(predefinito_si);
+  EXPECT_TRUE(letta);
 }
 
 }  // namespace

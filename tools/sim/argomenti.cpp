@@ -78,6 +78,14 @@ std::optional<Argomenti> leggi_argomenti(const std::vector<std::string>& args,
       std::uint64_t seme = 0;
       ok = numero(valore, seme);
       a.seme = seme;
+    } else if (opzione == "--replay") {
+      a.registro = valore;
+    } else if (opzione == "--seat1") {
+      ok = valore == "script" || valore == "hint";
+      a.segue_suggerimento = valore == "hint";
+    } else if (opzione == "--hint-character") {
+      ok = valore == "Matteo" || valore == "Maria" || valore == "Carlo";
+      a.carattere_suggerimento = valore;
     } else if (opzione == "--hands") {
       ok = numero(valore, a.mani) && a.mani >= 1;
     } else {

@@ -19,6 +19,11 @@ struct Argomenti {
   std::optional<std::uint64_t> seme;
   long mani = 1;
   bool traccia = false;
+  // --replay FILE: plays a recorded match again instead of new hands.
+  std::optional<std::string> registro;
+  // --seat1 hint: seat 1 follows the hint, as --hint-character gives it.
+  bool segue_suggerimento = false;
+  std::string carattere_suggerimento = "Carlo";
 };
 
 // Reads the arguments; on a bad one returns nullopt with the message in errore.

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cartavolo-sim: plays hands headless with the game's own rules and players.
 // Seat 1 is scripted (lowest card first, first capture the human's check
-// accepts); seats 2..4 are the computer players named by --names.
+// accepts), or with --seat1 hint follows the hint; seats 2..4 are the
+// computer players named by --names.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/riproduzione.h"
 #include "game/simulazione.h"
+#include "storage/file_testo.h"
+#include "storage/traccia.h"
 #include "tools/sim/argomenti.h"
-#include "tools/sim/traccia.h"
 
 using namespace cartavolo;
 
@@ -49,12 +53,32 @@ void stampa_totali(long mani, const Totali& t, double secondi) {
   std::printf("full_table_lays %ld\n", t.oltre_griglia);
 }
 
+// 0 when the replay gives every line of the record, 1 with the first line
+// it gives otherwise.
+int riproduci_registro(const std::string& percorso) {
+  std::string testo, messaggio;
+  if (const int e = leggi_file(percorso, testo))
+    return errore("cannot read " + percorso + ": " + std::strerror(e));
+  const auto partita = leggi_registro(testo, messaggio);
+  if (!partita) return errore(percorso + ": " + messaggio);
+  const EsitoReplica esito = riproduci(*partita);
+  if (esito.identica) {
+    std::printf("identical: %d hands, %d lines\n", esito.mani, esito.righe);
+    return 0;
+  }
+  std::printf("line %d differs\nrecorded: %s\nreplayed: %s\n", esito.numero_riga,
+              esito.registrata.empty() ? "(nothing)" : esito.registrata.c_str(),
+              esito.rigiocata.empty() ? "(nothing)" : esito.rigiocata.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string messaggio;
   const auto args = sim::leggi_argomenti({argv + 1, argv + argc}, messaggio);
   if (!args) return errore(messaggio);
+  if (args->registro) return riproduci_registro(*args->registro);
 
   ImpostazioniSim imp;
   imp.variante = args->variante;
@@ -66,16 +90,18 @@ int main(int argc, char** argv) {
     if (!numeri) return errore(messaggio);
     imp.estrazioni = std::make_unique<CasualeLista>(std::move(*numeri));
   }
+  if (args->segue_suggerimento) imp.suggerimento = args->carattere_suggerimento;
   if (args->seme) {
     imp.estrazioni = std::make_unique<CasualeSeme>(*args->seme);
     imp.casuale_mazzo = std::make_unique<CasualeSeme>(*args->seme ^ 0x5DEECE66Dull);
+    imp.estrazioni_suggerimento = std::make_unique<CasualeSeme>(*args->seme ^ 0x9E3779B9ull);
   } else {
     imp.casuale_mazzo = std::make_unique<CasualeOrologio>();
     if (!imp.estrazioni) imp.estrazioni = std::make_unique<CasualeOrologio>();
   }
 
   Simulazione sim(std::move(imp));
-  sim::Traccia traccia(stdout);
+  Traccia traccia([](const std::string& riga) { std::printf("%s\n", riga.c_str()); });
   Totali totali;
   ContaGiocate conta(totali);
   Eventi& eventi = sim.contesto().eventi;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/registro_simulato.h"
+
+#include <memory>
+
+#include "game/simulazione.h"
+#include "scoring/risultato.h"
+#include "storage/scrittore_registro.h"
+
+namespace cartavolo {
+
+RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
+                                          const std::string& cartella) {
+  CasualeSeme fonte(seme);
+  ImpostazioniSim imp;
+  imp.variante = variante;
+  auto registrato = std::make_unique<CasualeRegistrato>(fonte);
+  CasualeRegistrato& estrazioni = *registrato;
+  imp.estrazioni = std::move(registrato);
+  imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme ^ 0x5DEECE66Dull);
+  Simulazione sim(std::move(imp));
+  Contesto& ctx = sim.contesto();
+  Stato& s = ctx.s;
+  s.punti_vittoria = 11;
+  ScrittoreRegistro scrittore(s, estrazioni, cartella);
+  scrittore.adesso = [seme, variante] {
+    return std::to_string(seme) + "_" + std::to_string(variante);
+  };
+  Iscrizione iscrizione(ctx.eventi, scrittore);
+  for (s.numero_mano = 1;; ++s.numero_mano) {
+    sim.impostazioni().cartaio = 1 + static_cast<int>((seme + s.numero_mano) % 4);
+    sim.gioca_mano();
+    const PuntiDellaMano p = risultato(s);
+    ctx.eventi.emetti(p);
+    if (p.decisa) break;
+  }
+  return {scrittore.percorso(), s.numero_mano};
+}
+
+}  // namespace cartavolo
