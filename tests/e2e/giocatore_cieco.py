@@ -268,7 +268,13 @@ class Giocatore:
 
     def pannello(self):
         """Tab to the partner options (one stop for the group), Up to the
-        option wanted and Space, then Tab to OK and Space."""
+        option wanted and Space, then Tab to OK and Space. A window the
+        window manager has not focused yet gets the keys through a click on
+        its title, as a person would give it."""
+        if not self.fuoco and time.monotonic() - self.inizio > 3:
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                            "Lumarvento - Cartavolo", "windowactivate", "--sync"],
+                           timeout=10, check=False)
         if self.fuoco == self.partner and self.fuoco_ruolo == pyatspi.ROLE_RADIO_BUTTON:
             self.tasti("space")
             self.passo = "ok"
@@ -310,7 +316,8 @@ class Giocatore:
     def tick(self):
         try:
             if time.monotonic() - self.inizio > self.limite:
-                raise Guasto(f"not done in {self.limite} s, at step {self.passo}")
+                raise Guasto(f"not done in {self.limite} s, at step {self.passo}, the keyboard "
+                             f"on {self.fuoco!r} ({self.fuoco_ruolo})")
             while self.da_servire:
                 self.servi(self.da_servire.pop(0))
             if self.passo == "pannello":
