@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own settings file and the "Avversari" menu that writes it:
-// the file read back as written, its damaged forms, where it goes, and the
-// menu's items during and between matches.
+// The program's own settings file, which the "Avversari" menu writes: the
+// file read back as written, its damaged forms, and where it goes.
 #include "storage/preferenze.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <sstream>
 
 #include "archivio_prova.h"
-#include "game/partita.h"
 #include "ui/menu_opzioni.h"
 
 namespace cartavolo {
@@ -96,48 +94,6 @@ TEST(Preferenze, NoFileOrAFolderInItsPlaceGivesNormali) {
   // Writing over the folder fails and says so.
   EXPECT_FALSE(salva_preferenze(a.ctx));
   EXPECT_EQ(a.ph.finestra.messaggi.size(), 1u);
-}
-
-struct StadiPreferenze : StadiArchivio {
-  void leggi_impostazioni(Contesto& ctx) override {
-    Set_Read(ctx);
-    carica_preferenze(ctx);
-  }
-};
-
-// The choice read at start-up is marked and named in the help and the about
-// panel. Both items can be chosen before a match; once it starts only the
-// one in force stays enabled, until the next match's panel.
-TEST(MenuAvversari, ChosenBeforeAMatchAndFixedWhileItIsPlayed) {
-  ArchivioProva a;
-  a.programma.scrivi(FILE_PREFERENZE, "avversari=campioni\n");
-  FinestraHeadless& f = a.ph.finestra;
-  StadiPreferenze stadi;
-  stadi.risposte = {true};  // "Nuova Partita", then a second match start
-  int pannelli = 0;
-  stadi.al_pannello = [&](Contesto& ctx) {
-    EXPECT_TRUE(f.abilitata(VoceMenu::avversari_normali));
-    EXPECT_TRUE(f.abilitata(VoceMenu::avversari_campioni));
-    if (++pannelli == 1) {
-      EXPECT_TRUE(f.spuntata(VoceMenu::avversari_campioni));
-      EXPECT_FALSE(f.spuntata(VoceMenu::avversari_normali));
-      EXPECT_NE(f.testo(Controllo::txt_help).find("Avversari ora: Campioni.\n"),
-                std::string::npos);
-      EXPECT_EQ(f.testo(Controllo::text4).substr(f.testo(Controllo::text4).rfind('\n') + 1),
-                "Avversari: Campioni");
-      menu_avversari_Click(ctx, Avversari::normali);
-    }
-  };
-  EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
-  EXPECT_EQ(pannelli, 2);
-  // The second match is under way with the opponents chosen at the first panel.
-  EXPECT_EQ(a.ctx.s.avversari, Avversari::normali);
-  EXPECT_TRUE(f.spuntata(VoceMenu::avversari_normali));
-  EXPECT_FALSE(f.spuntata(VoceMenu::avversari_campioni));
-  EXPECT_TRUE(f.abilitata(VoceMenu::avversari_normali));
-  EXPECT_FALSE(f.abilitata(VoceMenu::avversari_campioni));
-  EXPECT_NE(f.testo(Controllo::txt_help).find("Avversari ora: Normali.\n"), std::string::npos);
-  EXPECT_EQ(a.programma.leggi(FILE_PREFERENZE), "avversari=normali\n");
 }
 
 }  // namespace

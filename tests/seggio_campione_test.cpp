@@ -50,24 +50,29 @@ struct Chiamate {
   }
 };
 
+// A classic hand dealt by `cartaio`, its deck and draws from their own seeds.
+std::unique_ptr<Simulazione> tavola(int cartaio, std::uint64_t seme) {
+  ImpostazioniSim imp;
+  imp.cartaio = cartaio;
+  imp.estrazioni = std::make_unique<CasualeSeme>(seme);
+  imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 31 + cartaio);
+  return std::make_unique<Simulazione>(std::move(imp));
+}
+
 TEST(SeggiCampioni, TheOpponentsSearchAndThePartnerKeepsItsCharacter) {
   for (Avversari avversari : {Avversari::normali, Avversari::campioni}) {
     const bool campioni = avversari == Avversari::campioni;
     SCOPED_TRACE(campioni ? "campioni" : "normali");
     for (int cartaio : {1, 4}) {  // seat 2 first; the human first
-      ImpostazioniSim imp;
-      imp.cartaio = cartaio;
-      imp.estrazioni = std::make_unique<CasualeSeme>(11 + cartaio);
-      imp.casuale_mazzo = std::make_unique<CasualeSeme>(23 + cartaio);
-      Simulazione sim(std::move(imp));
-      Contesto& ctx = sim.contesto();
+      const auto sim = tavola(cartaio, 11);
+      Contesto& ctx = sim->contesto();
       ctx.s.avversari = avversari;
       Chiamate chiamate;
       SeggioCopione umano(ctx);
       Seggi seggi(ctx, umano, chiamate.ricerca());
       prova::Sorvegliante sorvegliante;
       sorvegliante.sorveglia(ctx);
-      sim.gioca_mano();
+      sim->gioca_mano();
       sorvegliante.controlla_fine_mano(ctx.s);
       EXPECT_EQ(sorvegliante.giocate, 36);
       EXPECT_EQ(sorvegliante.guasti, 0);
@@ -108,18 +113,14 @@ class SeggioCheAnnota : public Giocatore {
 TEST(ManoConRicerca, EveryComputerPlayIsAnnouncedBeforeThePauseThatPrecedesIt) {
   for (int cartaio : {1, 2, 4}) {
     SCOPED_TRACE(cartaio);
-    ImpostazioniSim imp;
-    imp.cartaio = cartaio;
-    imp.estrazioni = std::make_unique<CasualeSeme>(5);
-    imp.casuale_mazzo = std::make_unique<CasualeSeme>(7 * cartaio);
-    Simulazione sim(std::move(imp));
-    Contesto& ctx = sim.contesto();
+    const auto sim = tavola(cartaio, 5);
+    Contesto& ctx = sim->contesto();
     const auto& ciclo = static_cast<const CicloVirtuale&>(ctx.p.ciclo);
     SeggioCheAnnota a2(ctx, ciclo), a3(ctx, ciclo), a4(ctx, ciclo);
     ctx.giocatori[2] = &a2;
     ctx.giocatori[3] = &a3;
     ctx.giocatori[4] = &a4;
-    sim.gioca_mano();
+    sim->gioca_mano();
     for (const SeggioCheAnnota* a : {&a2, &a3, &a4}) {
       EXPECT_EQ(a->giocate, 9);
       EXPECT_EQ(a->annunciate_prima_di_una_pausa, 9);
