@@ -8,24 +8,19 @@ namespace cartavolo {
 SeggioAvversario::SeggioAvversario(Contesto& ctx, SeggioCampione::Ricerca ricerca)
     : s_(ctx.s), carattere_(ctx.p.casuale), campione_(ctx, std::move(ricerca)) {}
 
-Giocatore& SeggioAvversario::chi_gioca() {
-  if (s_.avversari == Avversari::campioni) return campione_;
-  return carattere_;
-}
-const Giocatore& SeggioAvversario::chi_gioca() const {
-  return const_cast<SeggioAvversario*>(this)->chi_gioca();
-}
-
 bool SeggioAvversario::pensa_nella_pausa() const {
-  return chi_gioca().pensa_nella_pausa();
+  return campioni() ? campione_.pensa_nella_pausa() : carattere_.pensa_nella_pausa();
 }
 
 void SeggioAvversario::prepara(const Vista& vista) {
-  chi_gioca().prepara(vista);
+  if (campioni())
+    campione_.prepara(vista);
+  else
+    carattere_.prepara(vista);
 }
 
 Scelta SeggioAvversario::gioca(const Vista& vista) {
-  return chi_gioca().gioca(vista);
+  return campioni() ? campione_.gioca(vista) : carattere_.gioca(vista);
 }
 
 Seggi::Seggi(Contesto& ctx, Giocatore& seggio1, SeggioCampione::Ricerca ricerca)

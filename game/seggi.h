@@ -6,8 +6,6 @@
 // "campioni", the search; the partner (seat 3) always plays its character.
 #pragma once
 
-#include <array>
-
 #include "game/seggio_campione.h"
 #include "players/turno_computer.h"
 
@@ -23,11 +21,9 @@ class SeggioAvversario : public Giocatore {
   bool pensa_nella_pausa() const override;
   void prepara(const Vista& vista) override;
   Scelta gioca(const Vista& vista) override;
-  SeggioCampione& campione() { return campione_; }
 
  private:
-  Giocatore& chi_gioca();
-  const Giocatore& chi_gioca() const;
+  bool campioni() const { return s_.avversari == Avversari::campioni; }
 
   const Stato& s_;
   GiocatoreComputer carattere_;
@@ -39,8 +35,6 @@ class Seggi {
   // `ricerca`: the opponents' search when they are Campioni.
   Seggi(Contesto& ctx, Giocatore& seggio1,
         SeggioCampione::Ricerca ricerca = decidi_campione);
-
-  SeggioAvversario& avversario(int seggio) { return seggio == 2 ? seggio2_ : seggio4_; }
 
  private:
   SeggioAvversario seggio2_;

@@ -11,8 +11,8 @@
 
 namespace cartavolo {
 
-SeggioCampione::SeggioCampione(Contesto& ctx, Ricerca ricerca, int iterazioni)
-    : ctx_(ctx), ricerca_(std::move(ricerca)), iterazioni_(iterazioni) {}
+SeggioCampione::SeggioCampione(Contesto& ctx, Ricerca ricerca)
+    : ctx_(ctx), ricerca_(std::move(ricerca)) {}
 
 SeggioCampione::~SeggioCampione() {
   ferma();
@@ -31,7 +31,6 @@ void SeggioCampione::prepara(const Vista& vista) {
 void SeggioCampione::avvia(const Vista& vista, std::uint64_t seme) {
   auto lavoro = std::make_unique<Lavoro>();
   lavoro->vista = vista;
-  lavoro->opzioni.iterazioni = iterazioni_;
   lavoro->opzioni.seme = seme;
   Lavoro* l = lavoro.get();
   // The wake-up is the last thing the thread does: once the game's thread

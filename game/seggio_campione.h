@@ -24,10 +24,8 @@ class SeggioCampione : public Giocatore {
   using Ricerca = std::function<Scelta(const Vista&, const OpzioniCampione&,
                                        const std::atomic<bool>*)>;
 
-  // `ricerca` is the search (the tests hand in their own); `iterazioni` its
-  // size for every play.
-  explicit SeggioCampione(Contesto& ctx, Ricerca ricerca = decidi_campione,
-                          int iterazioni = OpzioniCampione{}.iterazioni);
+  // `ricerca` is the search (the tests hand in their own).
+  explicit SeggioCampione(Contesto& ctx, Ricerca ricerca = decidi_campione);
   // A search in course is stopped and its thread joined.
   ~SeggioCampione() override;
   SeggioCampione(const SeggioCampione&) = delete;
@@ -64,7 +62,6 @@ class SeggioCampione : public Giocatore {
 
   Contesto& ctx_;
   Ricerca ricerca_;
-  int iterazioni_;
   std::unique_ptr<Lavoro> lavoro_;
 };
 
