@@ -58,6 +58,10 @@ class Mani {
 // cards in "verifica", the deck in "mazzo" (the dealing-pair draw).
 enum class Fase : std::uint8_t { nessuna, gioco1, verifica, mazzo };
 
+// Who the two opponents are: the characters at their seats, or the search
+// (Campione) in their place. The partner always plays its character.
+enum class Avversari : std::uint8_t { normali, campioni };
+
 struct Stato {
   // Held at program level: the score window reads or writes these too.
   std::array<int, NUM_CARTE + 1> carte_mescolate{};
@@ -93,6 +97,8 @@ struct Stato {
   // The user's last music command (0, a song 1..17, 101): what the settings
   // file keeps, while musica follows what plays.
   int scelta_musica = 0;
+  // Chosen between matches ("Opzioni > Avversari") and fixed while one is played.
+  Avversari avversari = Avversari::normali;
   int turno = 0;
   int cartaio = 0;
   int numero_mano = 0;  // the match's hand in play, from 1

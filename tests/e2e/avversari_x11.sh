@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real game, installed into a scratch prefix, on Xvfb with openbox:
+# "Opzioni > Avversari > Campioni" chosen from the keys on the name panel is
+# kept in preferenze.txt beside Config.lvt; a match is started and played
+# until an opponent's search runs (its thread, named "campione", is there);
+# the close box then ends the game at once with status 0.
+# Usage: avversari_x11.sh path/to/build
+set -euo pipefail
+questo=$(realpath "$0")
+qui=$(dirname "$questo")
+source "$qui/../../tools/x11_comune.sh"
+if [ "${1:-}" = "--sessione" ]; then
+  gioco=$2
+  cartella=$(dirname "$gioco")/../share/cartavolo
+  guida() {
+    (cd "$qui/../../tools" && timeout 120 /usr/bin/python3 -c "
+import glob, os, time, guida_x11 as g
+def ricerca():
+    for comm in glob.glob('/proc/$pid/task/*/comm'):
+        try:
+            with open(comm) as f:
+                if f.read().strip() == 'campione':
+                    return True
+        except OSError:
+            pass
+    return False
+$1")
+  }
+  avvia_openbox
+  CARTAVOLO_RITMO=20 "$gioco" 2>errori.txt &
+  pid=$!
+  trap 'kill -9 $pid 2>/dev/null || true' EXIT
+  guida "
+g.pannello()
+tavolo = g.finestre()[0]
+g.tasti(tavolo, 'alt+o')
+time.sleep(0.3)
+g.tasti(tavolo, 'a')
+time.sleep(0.3)
+g.tasti(tavolo, 'c')"
+  scelta=$(cat "$cartella/preferenze.txt")
+  if [ "$scelta" != "avversari=campioni" ]; then
+    echo "preferenze.txt holds '$scelta'" >&2
+    exit 1
+  fi
+  guida "
+g.scegli_matteo()
+g.gioca_fino(lambda t, s: ricerca(), 90, 'an opponent searching', giocare=True)
+g.x('windowactivate', '--sync', g.finestre()[0])
+if not ricerca():
+    g.gioca_fino(lambda t, s: ricerca(), 30, 'an opponent searching', giocare=True)
+print('closing with the search running:', ricerca())
+g.x('key', 'alt+F4')"
+  inizio=$(date +%s%N)
+  for _ in $(seq 1 100); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 $pid 2>/dev/null; then
+    echo "the game did not end on the close box during a search" >&2
+    exit 1
+  fi
+  stato=0
+  wait $pid || stato=$?
+  echo "ended $(( ($(date +%s%N) - inizio) / 1000000 )) ms after the close box, status $stato"
+  if [ $stato -ne 0 ] || grep -qiE "terminate|abort|segmentation" errori.txt; then
+    cat errori.txt >&2
+    exit 1
+  fi
+  exit 0
+fi
+build=$(realpath "$1")
+installa_in_prefisso "$build"
+cd "$prefisso"
+timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" "$questo" --sessione "$prefisso/bin/cartavolo"
