@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Campione player: a search that looks ahead on what its seat may see,
-// never at hidden cards, and gives the same move for the same view, seed and
-// number of iterations.
+// The "Campione" player: it plays each of its possible moves out to the hand's
+// end over many deals of the cards it has not seen, and plays the one that
+// does best for its team. It decides on its seat's view alone.
 #pragma once
 
 #include <atomic>
@@ -13,11 +13,19 @@
 namespace cartavolo {
 
 struct OpzioniCampione {
+  // Hands played out per decision. The decision benchmark puts 4000 at a
+  // median of about 60 ms and a worst of about 250 ms on one core here.
   int iterazioni = 4000;
-  std::uint64_t seme = 0;    // same view + same seme + same iterazioni => same move
+  // The search's own random stream: the same view, seme and iterazioni give
+  // the same move.
+  std::uint64_t seme = 0;
 };
-// Decides on the view alone. `fermati`, when given, may be set from another thread: the search then
-// ends at once and still returns a legal move. The Scelta has the move and the steps the table shows.
+
+// Decides for the seat of `vista` on the view alone (never on hidden cards).
+// `fermati`, when given, may be set from another thread: the search then ends
+// at once and still returns a legal move. The Scelta carries the move and the
+// steps the table shows: Passo::segna for each captured table card, in the
+// move's order. A sweep is always taken; a single legal move is played at once.
 Scelta decidi_campione(const Vista& vista, const OpzioniCampione& opzioni,
                        const std::atomic<bool>* fermati = nullptr);
 

@@ -3,8 +3,10 @@
 # The real game, installed into a scratch prefix, on Xvfb with openbox:
 # "Opzioni > Avversari > Campioni" chosen from the keys on the name panel is
 # kept in preferenze.txt beside Config.lvt; a match is started and played
-# until an opponent's search runs (its thread, named "campione", is there);
-# the close box then ends the game at once with status 0.
+# until an opponent's search is seen running (its thread, named "campione");
+# the close box, pressed at once, ends the game with status 0. A search lasts
+# some tens of milliseconds, so it may have ended by then: the headless and
+# Qt tests close during searches made long on purpose.
 # Usage: avversari_x11.sh path/to/build
 set -euo pipefail
 questo=$(realpath "$0")
@@ -15,8 +17,8 @@ if [ "${1:-}" = "--sessione" ]; then
   cartella=$(dirname "$gioco")/../share/cartavolo
   guida() {
     (cd "$qui/../../tools" && timeout 120 /usr/bin/python3 -c "
-import glob, os, time, guida_x11 as g
-def ricerca():
+import glob, os, threading, time, guida_x11 as g
+def cerca():
     for comm in glob.glob('/proc/$pid/task/*/comm'):
         try:
             with open(comm) as f:
@@ -25,6 +27,17 @@ def ricerca():
         except OSError:
             pass
     return False
+# A search lasts some tens of milliseconds: a watcher of its own looks for its
+# thread every two, and remembers having seen one.
+vista = threading.Event()
+def sorveglia():
+    while not vista.is_set():
+        if cerca():
+            vista.set()
+        time.sleep(0.002)
+threading.Thread(target=sorveglia, daemon=True).start()
+def ricerca():
+    return vista.is_set()
 $1")
   }
   avvia_openbox
@@ -47,11 +60,8 @@ g.tasti(tavolo, 'c')"
   guida "
 g.scegli_matteo()
 g.gioca_fino(lambda t, s: ricerca(), 90, 'an opponent searching', giocare=True)
-g.x('windowactivate', '--sync', g.finestre()[0])
-if not ricerca():
-    g.gioca_fino(lambda t, s: ricerca(), 30, 'an opponent searching', giocare=True)
-print('closing with the search running:', ricerca())
-g.x('key', 'alt+F4')"
+g.x('key', 'alt+F4')
+print('closed with the search running:', cerca())"
   inizio=$(date +%s%N)
   for _ in $(seq 1 100); do
     kill -0 $pid 2>/dev/null || break
