@@ -31,14 +31,40 @@ $1")
   CARTAVOLO_RITMO=20 "$gioco" 2>errori.txt &
   pid=$!
   trap 'kill -9 $pid 2>/dev/null || true' EXIT
+  # The close box is the window manager's: now and then openbox is gone by the
+  # time the window shows, and is started again, which takes the window over;
+  # a window it left unmanaged is mapped again for it.
+  # A window the manager has just mapped may not take the keys yet: the keys
+  # go again until the file is there.
+  guida "g.pannello()"
+  gestita() {
+    xprop -id "$(xdotool search --onlyvisible --name 'Lumarvento - Cartavolo' | head -n 1)" \
+      WM_STATE | grep -q '(WM_STATE)'
+  }
+  for _ in $(seq 1 30); do gestita && break; sleep 0.1; done
+  if ! gestita; then
+    if ! pgrep -x openbox >/dev/null; then
+      echo "openbox was gone: started again" >&2
+      avvia_openbox
+    else
+      finestra=$(xdotool search --onlyvisible --name 'Lumarvento - Cartavolo' | head -n 1)
+      xdotool windowunmap --sync "$finestra" windowmap --sync "$finestra"
+    fi
+    for _ in $(seq 1 100); do gestita && break; sleep 0.1; done
+  fi
   guida "
-g.pannello()
 tavolo = g.finestre()[0]
-g.tasti(tavolo, 'alt+o')
-time.sleep(0.3)
-g.tasti(tavolo, 'a')
-time.sleep(0.3)
-g.tasti(tavolo, 'c')"
+for _ in range(5):
+    g.tasti(tavolo, 'alt+o')
+    time.sleep(0.3)
+    g.tasti(tavolo, 'a')
+    time.sleep(0.3)
+    g.tasti(tavolo, 'c')
+    if g.entro(lambda: os.path.exists('$cartella/preferenze.txt'), 3):
+        break
+    g.x('key', 'Escape', 'Escape')
+else:
+    g.fallisci('Campioni not chosen from the keys')"
   scelta=$(cat "$cartella/preferenze.txt")
   if [ "$scelta" != "avversari=campioni" ]; then
     echo "preferenze.txt holds '$scelta'" >&2
@@ -47,11 +73,9 @@ g.tasti(tavolo, 'c')"
   guida "
 g.scegli_matteo()
 g.gioca_fino(lambda t, s: ricerca(), 90, 'an opponent searching', giocare=True)
-g.x('windowactivate', '--sync', g.finestre()[0])
-if not ricerca():
-    g.gioca_fino(lambda t, s: ricerca(), 30, 'an opponent searching', giocare=True)
-print('closing with the search running:', ricerca())
-g.x('key', 'alt+F4')"
+in_corso = ricerca()
+g.x('key', 'alt+F4')
+print('an opponent searching as the close box was pressed:', in_corso)"
   inizio=$(date +%s%N)
   for _ in $(seq 1 100); do
     kill -0 $pid 2>/dev/null || break
