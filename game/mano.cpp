@@ -139,6 +139,7 @@ void ord_crescente_carte(Stato& s, int seggio) {
 void Gioco(Contesto& ctx) {
   Stato& s = ctx.s;
   s.num_denari = s.num_prese = 0;
+  s.pile = {};
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
   s.giocate = 0;
   s.ultimo_presa = 0;  // nobody has captured yet in this hand

@@ -31,6 +31,10 @@ void gioca_carta(Stato& s, int seggio, int posto, Eventi& eventi);
 // The cards on the table in reading order: row by row, each row left to right.
 CarteMossa carte_in_tavola(const Stato& s);
 
+// The piles (Stato::pile) of a hand put back in the middle: team 1's from
+// its booked cards, team 2's every other card neither in a hand nor on the table.
+void riconta_pile(Stato& s);
+
 // posti_vuoti and somma_tavolo from the grid: twelve less the cards on the
 // whole table (none below 0), and the sum of their ranks.
 void riconta_tavolo(Stato& s);

@@ -70,6 +70,9 @@ struct Stato {
   int num_denari = 0;
   bool settebello_preso = false;
   std::array<int, 3> scope_coppia{};
+  // Who took what in the hand: bit id of pile[0] (team 1) or pile[2] (team 2)
+  // is set once card id is in that team's pile. applica keeps it.
+  std::array<std::uint64_t, 3> pile{};
   std::array<std::string, 5> nomi;
   std::array<std::string, 3> nomi_coppia;
   int punti_coppia1 = 0;

@@ -21,20 +21,9 @@ Vista vista_di(const Stato& s, int seggio) {
       v.uscite[valore_slot > GIOCATA ? valore_slot - GIOCATA : 0] = true;
     }
   v.uscite[0] = false;
+  v.pile = s.pile;
   v.scope_coppia = s.scope_coppia;
   v.ultimo_presa = s.ultimo_presa;
-  // Team 1's pile is booked card by card; team 2's is every other card that
-  // is neither in a hand nor on the table.
-  v.presa_da.fill(2);
-  v.presa_da[0] = 0;
-  for (int seggio = 1; seggio <= 4; ++seggio)
-    for (int i = 1; i <= s.carte_in_mano; ++i) {
-      const int valore_slot = s.mani(i, seggio);
-      v.presa_da[valore_slot > GIOCATA ? 0 : valore_slot] = 0;
-    }
-  for (int r = 1; r <= s.tavolo.righe(); ++r)
-    for (int c = 1; c <= COLONNE; ++c) v.presa_da[s.tavolo(c, r)] = 0;
-  for (int i = 1; i <= s.num_prese; ++i) v.presa_da[s.carte_prese[i]] = 1;
   return v;
 }
 

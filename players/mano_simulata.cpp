@@ -73,8 +73,9 @@ ManoSimulata::ManoSimulata(const Vista& v) : seggio_(v.seggio) {
     for (int c = 1; c <= COLONNE; ++c) nota[v.tavolo(c, r)] = true;
   for (int id = 1; id <= NUM_CARTE; ++id) {
     b.giocate += v.uscite[id];
-    if (v.presa_da[id] == 1) b.carte_prese[++b.num_prese] = id;
-    if (!nota[id] && !v.uscite[id] && v.presa_da[id] == 0) ignote_.push_back(id);
+    const int pila = v.presa_da(id);
+    if (pila == 1) b.carte_prese[++b.num_prese] = id;
+    if (!nota[id] && !v.uscite[id] && pila == 0) ignote_.push_back(id);
   }
 
   // Play goes round the table one card a seat: the seats after this one

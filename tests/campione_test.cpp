@@ -174,7 +174,12 @@ class Sorvegliante : public Ascoltatore, public Giocatore {
     for (int id : e.prese) presa_da_[id] = static_cast<std::uint8_t>(coppia(e.seggio));
   }
   Scelta gioca(const Vista& v) override {
-    EXPECT_EQ(v.presa_da, presa_da_);
+    for (int id = 1; id <= NUM_CARTE; ++id) EXPECT_EQ(v.presa_da(id), presa_da_[id]) << id;
+    // A hand put back from a saved match finds the same piles again.
+    Stato ripresa = ctx_.s;
+    ripresa.pile = {};
+    riconta_pile(ripresa);
+    EXPECT_EQ(ripresa.pile, ctx_.s.pile);
     const Scelta s = campione_.gioca(v);
     EXPECT_TRUE(legale(ctx_.s, v.seggio, s));
     ++decisioni;

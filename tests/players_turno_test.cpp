@@ -347,8 +347,8 @@ TEST(Dorsi, BacksKeepTheirSlotsAndMatchTheDeal) {
 }
 
 // The players are fair: dealing the other seats' unplayed slots again, from
-// those cards, keeping every played slot, the table and the piles (everyone
-// saw who took what), leaves the seat's view as it was, and so never changes
+// those cards and the ones out of sight in the piles, keeping every played
+// slot and the table, leaves the seat's view as it was, and so never changes
 // a decision.
 TEST(Gioco2, DecisionsIgnoreTheCardsNobodyHasSeen) {
   std::mt19937_64 gen(2024);
@@ -362,16 +362,24 @@ TEST(Gioco2, DecisionsIgnoreTheCardsNobodyHasSeen) {
 
     Banco b;
     b.s = a.s;
+    std::array<bool, NUM_CARTE + 1> in_vista{};
+    for (int r = 1; r <= RIGHE_MAX; ++r)
+      for (int c = 1; c <= COLONNE; ++c) in_vista[b.s.tavolo(c, r)] = true;
     std::vector<std::uint8_t*> posti;
     std::vector<int> carte;
     for (int seggio = 1; seggio <= 4; ++seggio)
       for (int slot = 1; slot <= b.s.carte_in_mano; ++slot) {
         const int v = b.s.mani(slot, seggio);
-        if (v <= GIOCATA && seggio != a.s.turno) {
+        if (v > GIOCATA || seggio == a.s.turno) {
+          in_vista[v % GIOCATA] = true;
+        } else {
           posti.push_back(&b.s.mani(slot, seggio));
           carte.push_back(v);
         }
       }
+    for (int id = 1; id <= NUM_CARTE; ++id)
+      if (!in_vista[id] && std::find(carte.begin(), carte.end(), id) == carte.end())
+        carte.push_back(id);
     std::shuffle(carte.begin(), carte.end(), gen);
     for (std::size_t i = 0; i < posti.size(); ++i) *posti[i] = static_cast<std::uint8_t>(carte[i]);
 
