@@ -93,7 +93,7 @@ TEST(Campione, TakesASweepWhateverElseTheHandOffers) {
   const Caso casi[] = {
       // By a sum, beside a settebello that takes only part of the table.
       {{D(2), C(3), B(4)}, {D(7), S(9), C(5)}, S(9)},
-      // By equal rank, beside captures of more cards elsewhere.
+      // By equal rank, where the other cards could only be laid.
       {{B(6)}, {C(6), D(1), S(10)}, C(6)},
       // A king alone on the table, and a hand that could take nothing else.
       {{S(10)}, {D(10), C(2), B(3), S(4)}, D(10)},
@@ -180,6 +180,21 @@ class Sorvegliante : public Ascoltatore, public Giocatore {
     ripresa.pile = {};
     riconta_pile(ripresa);
     EXPECT_EQ(ripresa.pile, ctx_.s.pile);
+    // Fair on a real view too: the other hands dealt again among them.
+    Stato altra = ctx_.s;
+    std::vector<std::uint8_t*> posti;
+    std::vector<std::uint8_t> carte;
+    for (int altro = 1; altro <= 4; ++altro)
+      for (int slot = 1; slot <= altra.carte_in_mano; ++slot)
+        if (altro != v.seggio && altra.mani(slot, altro) <= GIOCATA) {
+          posti.push_back(&altra.mani(slot, altro));
+          carte.push_back(altra.mani(slot, altro));
+        }
+    std::shuffle(carte.begin(), carte.end(), gen_);
+    for (std::size_t i = 0; i < posti.size(); ++i) *posti[i] = carte[i];
+    EXPECT_EQ(decidi_campione(vista_di(altra, v.seggio), {60, 9}).mossa,
+              decidi_campione(v, {60, 9}).mossa);
+
     const Scelta s = campione_.gioca(v);
     EXPECT_TRUE(legale(ctx_.s, v.seggio, s));
     ++decisioni;
@@ -191,6 +206,7 @@ class Sorvegliante : public Ascoltatore, public Giocatore {
   Contesto& ctx_;
   Giocatore& campione_;
   std::array<std::uint8_t, NUM_CARTE + 1> presa_da_{};
+  std::mt19937_64 gen_{5};
 };
 
 // The moves of whole simulated hands, Campione at seats 2, 3 and 4.
