@@ -73,6 +73,14 @@ void raccogli_resto(Contesto& ctx) {
   ritardo(ctx, durate::breve);
 }
 
+// The pause before a computer play: the seat to play may think during it.
+void pausa_prima_di(Contesto& ctx, double durata) {
+  const Stato& s = ctx.s;
+  Giocatore& g = *ctx.giocatori[s.turno];
+  if (g.pensa_nella_pausa()) g.prepara(vista_di(s, s.turno));
+  ritardo(ctx, durata);
+}
+
 void gioca_turni(Contesto& ctx, bool umano) {
   Stato& s = ctx.s;
   const int giocate_mano = s.giocate_per_mano();
@@ -81,7 +89,7 @@ void gioca_turni(Contesto& ctx, bool umano) {
       turno_umano(ctx);
       if (s.giocate == giocate_mano) break;
       s.turno = 2;
-      ritardo(ctx, durate::media);
+      pausa_prima_di(ctx, durate::media);
       umano = false;
       continue;
     }
@@ -91,7 +99,7 @@ void gioca_turni(Contesto& ctx, bool umano) {
       umano = true;  // the human follows seat 4 without a pause
       continue;
     }
-    ritardo(ctx, durate::media);
+    pausa_prima_di(ctx, durate::media);
   }
 }
 
@@ -131,6 +139,7 @@ void ord_crescente_carte(Stato& s, int seggio) {
 void Gioco(Contesto& ctx) {
   Stato& s = ctx.s;
   s.num_denari = s.num_prese = 0;
+  s.pile = {};
   s.scope_coppia[0] = s.scope_coppia[2] = 0;
   s.giocate = 0;
   s.ultimo_presa = 0;  // nobody has captured yet in this hand
@@ -138,10 +147,13 @@ void Gioco(Contesto& ctx) {
   ritardo(ctx, durate::breve);
   ridisegno_carte(ctx);
   ctx.eventi.emetti(inizio_mano(s));
-  ritardo(ctx, durate::lunga);
-
   // Any turno but 2, 3, 4 (1, or 5 after dealer 4) starts with the human.
-  gioca_turni(ctx, s.turno < 2 || s.turno > 4);
+  const bool umano = s.turno < 2 || s.turno > 4;
+  if (umano)
+    ritardo(ctx, durate::lunga);
+  else
+    pausa_prima_di(ctx, durate::lunga);
+  gioca_turni(ctx, umano);
   fine_mano(ctx);
 }
 
@@ -154,8 +166,12 @@ void Gioco_Ripreso(Contesto& ctx, const std::array<std::vector<int>, 3>& scope) 
   // Told as a hand that begins with the seat to play and the table as it lies:
   // the keys' lists and the screen reader take the table up from there.
   ctx.eventi.emetti(inizio_mano(s));
-  ritardo(ctx, durate::lunga);
-  if (s.giocate < s.giocate_per_mano()) gioca_turni(ctx, umano);
+  const bool altre = s.giocate < s.giocate_per_mano();
+  if (altre && !umano)
+    pausa_prima_di(ctx, durate::lunga);
+  else
+    ritardo(ctx, durate::lunga);
+  if (altre) gioca_turni(ctx, umano);
   fine_mano(ctx);
 }
 

@@ -12,6 +12,7 @@
 #include "model/testi.h"
 #include "platform/contesto.h"
 #include "storage/impostazioni.h"
+#include "ui/menu_opzioni.h"
 
 namespace cartavolo {
 
@@ -44,6 +45,7 @@ void segna_menu(Contesto& ctx) {
   const VoceMenu velocita[] = {VoceMenu::velocita1, VoceMenu::velocita2, VoceMenu::velocita3};
   const long indice = std::lround(s.velocita / 10);
   if (indice >= 1 && indice <= 3) f.spunta(velocita[indice - 1], true);
+  segna_avversari(ctx);
 }
 
 void centra(Finestra& f, Controllo c, double x, double y) {
@@ -114,12 +116,15 @@ void prepara_partita(Contesto& ctx) {
   f.testo(Controllo::text5, s.nomi[1]);
   f.abilita(VoceMenu::tipogioco0, false);
   f.abilita(VoceMenu::tipogioco2, false);
+  abilita_avversari(ctx, false);
 }
 
 void inizio_partita(Contesto& ctx, Stadi& stadi) {
   Stato& s = ctx.s;
   Finestra& f = ctx.p.finestra;
   for (Controllo c : PANNELLO) f.visibile(c, true);
+  // The opponents may change until the panel's OK, which starts the match.
+  abilita_avversari(ctx, true);
   stadi.pannello_partner(ctx);
   azzera_punteggi(s);
   s.numero_mano = 0;

@@ -10,10 +10,13 @@
 namespace cartavolo {
 
 RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
-                                          const std::string& cartella) {
+                                          const std::string& cartella,
+                                          int iterazioni_campioni) {
   CasualeSeme fonte(seme);
   ImpostazioniSim imp;
   imp.variante = variante;
+  imp.avversari_campioni = iterazioni_campioni > 0;
+  if (imp.avversari_campioni) imp.iterazioni = iterazioni_campioni;
   auto registrato = std::make_unique<CasualeRegistrato>(fonte);
   CasualeRegistrato& estrazioni = *registrato;
   imp.estrazioni = std::move(registrato);
@@ -22,7 +25,9 @@ RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
   Contesto& ctx = sim.contesto();
   Stato& s = ctx.s;
   s.punti_vittoria = 11;
+  if (iterazioni_campioni > 0) s.avversari = Avversari::campioni;
   ScrittoreRegistro scrittore(s, estrazioni, cartella);
+  scrittore.iterazioni_campioni = iterazioni_campioni;
   scrittore.adesso = [seme, variante] {
     return std::to_string(seme) + "_" + std::to_string(variante);
   };

@@ -15,8 +15,10 @@ struct RegistroSimulato {
 };
 
 // The match to 11 of `seme`: the draws and the shuffles seeded from it, the
-// dealer turning with the hands, seat 1 scripted.
+// dealer turning with the hands, seat 1 scripted; the opponents searching
+// with `iterazioni_campioni` playouts, or playing their characters with 0.
 RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
-                                          const std::string& cartella);
+                                          const std::string& cartella,
+                                          int iterazioni_campioni = 0);
 
 }  // namespace cartavolo

@@ -81,6 +81,8 @@ class Replica {
 ImpostazioniSim impostazioni(const PartitaRegistrata& p, CasualeLista*& estratti) {
   ImpostazioniSim imp;
   imp.variante = p.variante;
+  imp.avversari_campioni = p.iterazioni_campioni > 0;
+  if (imp.avversari_campioni) imp.iterazioni = p.iterazioni_campioni;
   for (int i = 0; i < 3; ++i) imp.nomi[static_cast<std::size_t>(i)] = p.nomi[i + 2];
   auto lista = std::make_unique<CasualeLista>(std::vector<double>{});
   estratti = lista.get();

@@ -30,6 +30,12 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
     umano_ = std::make_unique<SeggioCopione>(*ctx_);
   }
   seggi_ = std::make_unique<Seggi>(*ctx_, *umano_);
+  // One Campione serves every seat it takes: it keeps nothing between decisions.
+  if (imp_.avversari_campioni || imp_.partner_campione) {
+    campione_ = std::make_unique<CampioneSincrono>(ctx_->p.casuale, imp_.iterazioni);
+    if (imp_.avversari_campioni) ctx_->giocatori[2] = ctx_->giocatori[4] = campione_.get();
+    if (imp_.partner_campione) ctx_->giocatori[3] = campione_.get();
+  }
   rapporti_finestra(*ctx_);
   misure_mano(*ctx_);
   misure_partita(*ctx_);

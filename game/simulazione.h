@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/campione_sincrono.h"
 #include "game/seggi.h"
 #include "game/seggio_copione.h"
 #include "model/testi.h"
@@ -31,6 +32,11 @@ struct ImpostazioniSim {
   // `estrazioni_suggerimento`; without it seat 1 is the scripted seat.
   std::optional<std::string> suggerimento;
   std::unique_ptr<Casuale> estrazioni_suggerimento;
+  // Seats 2 and 4, and seat 3, decide with the Campione search of
+  // `iterazioni` playouts, seeded from the play's draws.
+  bool avversari_campioni = false;
+  bool partner_campione = false;
+  int iterazioni = OpzioniCampione{}.iterazioni;
 };
 
 class Simulazione {
@@ -49,6 +55,7 @@ class Simulazione {
   std::unique_ptr<Contesto> ctx_;
   std::unique_ptr<Giocatore> umano_;
   std::unique_ptr<Seggi> seggi_;
+  std::unique_ptr<CampioneSincrono> campione_;
 };
 
 }  // namespace cartavolo

@@ -24,10 +24,23 @@ void prenota_prese(Stato& s, int seggio, int carta, const CarteMossa& prese) {
   for (int id : prese) s.carte_prese[++s.num_prese] = id;
 }
 
+std::uint64_t bit(int id) {
+  return std::uint64_t{1} << id;
+}
+
+// Both teams' piles, as bits; the end-of-hand collection with no capturer
+// (m.seggio 0) goes to team 2, as completa_prese has it.
+void in_pila(Stato& s, int seggio, int carta, const CarteMossa& prese) {
+  std::uint64_t b = carta != 0 ? bit(carta) : 0;
+  for (int id : prese) b |= bit(id);
+  s.pile[static_cast<std::size_t>(elemento_coppia(seggio))] |= b;
+}
+
 void raccolta_finale(Stato& s, const Mossa& m, Eventi& eventi) {
   if (!m.prese.empty()) {
     s.ultimo_presa = m.seggio;
     prenota_prese(s, m.seggio, 0, m.prese);
+    in_pila(s, m.seggio, 0, m.prese);
     togli_dal_tavolo(s, m.prese);
     riconta_tavolo(s);
   }
@@ -42,6 +55,17 @@ CarteMossa carte_in_tavola(const Stato& s) {
     for (int c = 1; c <= COLONNE; ++c)
       if (s.tavolo(c, r) != 0) carte.aggiungi(s.tavolo(c, r));
   return carte;
+}
+
+void riconta_pile(Stato& s) {
+  std::uint64_t in_gioco = 0, pila1 = 0;
+  for (int seggio = 1; seggio <= 4; ++seggio)
+    for (int i = 1; i <= s.carte_in_mano; ++i)
+      if (s.mani(i, seggio) <= GIOCATA) in_gioco |= bit(s.mani(i, seggio));
+  for (int id : carte_in_tavola(s)) in_gioco |= bit(id);
+  for (int i = 1; i <= s.num_prese; ++i) pila1 |= bit(s.carte_prese[i]);
+  constexpr std::uint64_t TUTTE = (std::uint64_t{1} << (NUM_CARTE + 1)) - 2;
+  s.pile = {pila1, 0, TUTTE & ~in_gioco & ~pila1};
 }
 
 void riconta_tavolo(Stato& s) {
@@ -76,6 +100,7 @@ void applica(Stato& s, const Mossa& m, Eventi& eventi) {
   if (m.presa()) {
     s.ultimo_presa = m.seggio;
     prenota_prese(s, m.seggio, m.carta, m.prese);
+    in_pila(s, m.seggio, m.carta, m.prese);
     togli_dal_tavolo(s, m.prese);
   } else {
     s.tavolo.apri_riga(m.riga);

@@ -18,6 +18,11 @@ class Giocatore {
   // The seat's play on what it may see. The move names the seat, the slot and
   // its card and the table cards taken; a lay's place is left to the hand loop.
   virtual Scelta gioca(const Vista& vista) = 0;
+  // A seat that thinks long says so: the hand loop then tells it, before the
+  // pause that precedes its play, the view it will play on (prepara), so that
+  // the pause covers its thinking. gioca follows unless the game ends first.
+  virtual bool pensa_nella_pausa() const { return false; }
+  virtual void prepara(const Vista&) {}
 };
 
 }  // namespace cartavolo

@@ -58,6 +58,10 @@ class Mani {
 // cards in "verifica", the deck in "mazzo" (the dealing-pair draw).
 enum class Fase : std::uint8_t { nessuna, gioco1, verifica, mazzo };
 
+// Who the two opponents are: the characters at their seats, or the search
+// (Campione) in their place. The partner always plays its character.
+enum class Avversari : std::uint8_t { normali, campioni };
+
 struct Stato {
   // Held at program level: the score window reads or writes these too.
   std::array<int, NUM_CARTE + 1> carte_mescolate{};
@@ -66,6 +70,9 @@ struct Stato {
   int num_denari = 0;
   bool settebello_preso = false;
   std::array<int, 3> scope_coppia{};
+  // Who took what in the hand: bit id of pile[0] (team 1) or pile[2] (team 2)
+  // is set once card id is in that team's pile. applica keeps it.
+  std::array<std::uint64_t, 3> pile{};
   std::array<std::string, 5> nomi;
   std::array<std::string, 3> nomi_coppia;
   int punti_coppia1 = 0;
@@ -93,6 +100,8 @@ struct Stato {
   // The user's last music command (0, a song 1..17, 101): what the settings
   // file keeps, while musica follows what plays.
   int scelta_musica = 0;
+  // Chosen between matches ("Opzioni > Avversari") and fixed while one is played.
+  Avversari avversari = Avversari::normali;
   int turno = 0;
   int cartaio = 0;
   int numero_mano = 0;  // the match's hand in play, from 1

@@ -28,6 +28,10 @@ inline constexpr char VELOCITA_BASSA[] = "bassa";
 inline constexpr char VELOCITA_MEDIA[] = "media";
 inline constexpr char VELOCITA_ALTA[] = "alta";
 inline constexpr char CANCELLA_STATISTICHE[] = "Cancella le statistiche";
+// Who the two opponents are; chosen before a match.
+inline constexpr char MENU_AVVERSARI[] = "&Avversari";
+inline constexpr char AVVERSARI_NORMALI[] = "&Normali";
+inline constexpr char AVVERSARI_CAMPIONI[] = "&Campioni";
 inline constexpr char MENU_HELP[] = "&Help";
 inline constexpr char MENU_INFO[] = "&Info";
 inline constexpr char MENU_ESCI[] = "&Esci";
@@ -203,8 +207,9 @@ inline constexpr char NOME_TOTALE[] = "Totale";
 inline constexpr char PRIMIERA_DI[] = "Primiera di ";
 inline constexpr char CARTE_PRESE_DA[] = "Carte prese da ";
 
-// The help, rules and about panels. The help ends with the keys that play the
-// game without a mouse.
+// The help, rules and about panels. The help: the options, the opponents in
+// force (AIUTO_AVVERSARI, then NOME_NORMALI or NOME_CAMPIONI, then
+// AIUTO_AVVERSARI_FINE), and the keys that play the game without a mouse.
 inline constexpr char AIUTO[] =
     "- Dal menu Opzioni puoi\n"
     "  regolare la velocità del\n"
@@ -216,7 +221,16 @@ inline constexpr char AIUTO[] =
     "- Queste impostazioni sono\n"
     "  ricordate anche dopo la\n"
     "  chiusura del gioco, finché\n"
-    "  non decidi di cambiarle.\n"
+    "  non decidi di cambiarle.\n";
+inline constexpr char AIUTO_AVVERSARI[] =
+    "- Opzioni > Avversari, prima\n"
+    "  di una partita: Normali, o\n"
+    "  Campioni, che pensano più\n"
+    "  a fondo. Il compagno resta\n"
+    "  quello che hai scelto.\n"
+    "  Avversari ora: ";
+inline constexpr char AIUTO_AVVERSARI_FINE[] = ".\n";
+inline constexpr char AIUTO_TASTI[] =
     "\n"
     "Giocare con la tastiera\n"
     "- Sinistra e Destra, o le\n"
@@ -317,7 +331,11 @@ inline constexpr char REGOLE[] =
     "Alla fine di ogni mano la finestra del punteggio mostra i punti delle cinque voci, i "
     "totali della partita e tutte le carte prese dalle due coppie.";
 
-// The about panel: three centred lines.
+// The about panel: three centred lines, and a fourth with the opponents.
 inline constexpr char INFO[] = "Cartavolo\nver. 5.5.2\nCarte triestine";
+inline constexpr char INFO_AVVERSARI[] = "\nAvversari: ";
+// The opponents as the help and the about panel name them.
+inline constexpr char NOME_NORMALI[] = "Normali";
+inline constexpr char NOME_CAMPIONI[] = "Campioni";
 
 }  // namespace cartavolo::testi

@@ -21,6 +21,9 @@ Vista vista_di(const Stato& s, int seggio) {
       v.uscite[valore_slot > GIOCATA ? valore_slot - GIOCATA : 0] = true;
     }
   v.uscite[0] = false;
+  v.pile = s.pile;
+  v.scope_coppia = s.scope_coppia;
+  v.ultimo_presa = s.ultimo_presa;
   return v;
 }
 

@@ -25,9 +25,19 @@ struct Vista {
   // uscite[id]: card id was played from one of the four hands in this hand.
   // The table's deal is not among them: it was never in a hand.
   std::array<bool, NUM_CARTE + 1> uscite{};
+  // Who took what, as everyone at the table saw it (Stato::pile: bits by
+  // team, elements 0 and 2). With the sweeps by team and the last capturer,
+  // it is what the hand's points so far follow from.
+  std::array<std::uint64_t, 3> pile{};
+  std::array<int, 3> scope_coppia{};
+  int ultimo_presa = 0;
 
   int carta(int posto) const { return mano[static_cast<std::size_t>(posto)]; }
   bool giocato(int posto) const { return carta(posto) > GIOCATA; }
+  // The team whose pile holds card id, 0 while it is in a hand or on the table.
+  int presa_da(int id) const {
+    return pile[0] >> id & 1 ? 1 : pile[2] >> id & 1 ? 2 : 0;
+  }
   friend bool operator==(const Vista&, const Vista&) = default;
 };
 

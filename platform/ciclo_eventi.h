@@ -24,6 +24,11 @@ class CicloEventi {
   virtual void pausa(int ms, bool& scaduto) = 0;
   // A steady clock in milliseconds, for what is paced by frames.
   virtual double adesso_ms() const = 0;
+  // For work handed to another thread, asked for on the game's thread before
+  // the work leaves: the call that thread makes, once, when it is done. It
+  // may be made from any thread, also after the wait it serves has ended; it
+  // wakes the loop, so that a wait in course looks at its flag again.
+  virtual std::function<void()> sveglia() = 0;
 };
 
 }  // namespace cartavolo

@@ -46,8 +46,12 @@ enum class VoceMenu {
   cancella_statistiche,
   game_rate,     // the speed submenu as a whole
   cronologia,    // the hand's log, shown or not
-  suggerimento,  // the hint (keep last)
+  suggerimento,  // the hint
+  // "Avversari": the design's characters, or the search in the opponents' place.
+  avversari_normali,
+  avversari_campioni,  // (keep last)
 };
+constexpr int NUM_VOCI_MENU = static_cast<int>(VoceMenu::avversari_campioni) + 1;
 
 // The help, rules and about texts laid over the table.
 inline constexpr Controllo PANNELLI_DI_TESTO[] = {Controllo::txt_help, Controllo::txt_english,

@@ -254,6 +254,7 @@ void rimetti(const PartitaSalvata& p, Stato& s) {
   s.tavolo = p.tavolo;
   s.mani = p.mani;
   riconta_tavolo(s);
+  riconta_pile(s);
 }
 
 std::string scrivi_partita(const PartitaSalvata& p) {

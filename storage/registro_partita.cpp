@@ -20,6 +20,9 @@ std::string variante(int tipo_gioco) {
 std::string vittoria(int punti) {
   return "vittoria " + std::to_string(punti);
 }
+std::string avversari(int iterazioni) {
+  return iterazioni > 0 ? "avversari campioni " + std::to_string(iterazioni) : "avversari normali";
+}
 std::string nome(int seggio, const std::string& nome) {
   return "nome " + std::to_string(seggio) + " " + nome;
 }
@@ -146,6 +149,13 @@ bool Lettura::riga(std::string_view parola, std::string_view resto, const std::s
   if (parola == "variante")
     return intero(resto, p_.variante) && (p_.variante == 0 || p_.variante == 2);
   if (parola == "vittoria") return intero(resto, p_.vittoria) && p_.vittoria > 0;
+  if (parola == "avversari") {
+    if (resto == "normali") return true;
+    const std::string_view campioni = "campioni ";
+    return resto.substr(0, campioni.size()) == campioni &&
+           intero(resto.substr(campioni.size()), p_.iterazioni_campioni) &&
+           p_.iterazioni_campioni > 0;
+  }
   if (parola == "nome") {
     int seggio = 0;
     const std::size_t spazio = resto.find(' ');

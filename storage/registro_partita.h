@@ -17,7 +17,7 @@ namespace cartavolo {
 
 namespace registro {
 inline constexpr char INTESTAZIONE[] = "CARTAVOLO-PARTITA";
-inline constexpr int VERSIONE = 1;
+inline constexpr int VERSIONE = 2;
 }  // namespace registro
 
 // A line a replay must give again: a trace line ("play", "end") or the totals.
@@ -39,6 +39,9 @@ struct PartitaRegistrata {
   int variante = 0;                 // tipo_gioco
   int vittoria = 11;                // the points that win
   std::array<std::string, 5> nomi;  // seats 1..4
+  // The opponents (seats 2 and 4) searched, with this many playouts a
+  // decision; 0: they played their characters.
+  int iterazioni_campioni = 0;
   std::vector<ManoRegistrata> mani;
 };
 
@@ -47,6 +50,8 @@ namespace righe_registro {
 std::string intestazione();
 std::string variante(int tipo_gioco);
 std::string vittoria(int punti);
+// iterazioni 0: the opponents play their characters.
+std::string avversari(int iterazioni);
 std::string nome(int seggio, const std::string& nome);
 std::string mano(int numero);
 std::string cartaio(int seggio);

@@ -81,7 +81,11 @@ void ScrittoreRegistro::nuova_partita() {
 
   std::string testa = righe_registro::intestazione() + "\n" +
                       righe_registro::variante(s_.tipo_gioco) + "\n" +
-                      righe_registro::vittoria(s_.punti_vittoria) + "\n";
+                      righe_registro::vittoria(s_.punti_vittoria) + "\n" +
+                      righe_registro::avversari(s_.avversari == Avversari::campioni
+                                                    ? iterazioni_campioni
+                                                    : 0) +
+                      "\n";
   for (int seggio = 1; seggio <= 4; ++seggio)
     testa += righe_registro::nome(seggio, s_.nomi[seggio]) + "\n";
   if (const int errore = sostituisci_file(percorso, testa)) {

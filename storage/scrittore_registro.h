@@ -39,6 +39,8 @@ class ScrittoreRegistro : public Ascoltatore {
   // The name of a new record: the local date and time it starts. Tests set
   // their own clock.
   std::function<std::string()> adesso;
+  // The playouts of a Campione decision, written when the opponents search.
+  int iterazioni_campioni = 0;
 
  private:
   void nuova_partita();

@@ -17,6 +17,7 @@
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "storage/impostazioni.h"
+#include "storage/preferenze.h"
 #include "storage/statistiche.h"
 
 namespace cartavolo {
@@ -67,11 +68,14 @@ struct ArchivioProva {
 };
 
 // The match loop's stages with the real files: the settings are read from
-// the file, the panel confirms at once (after `al_pannello`, where a test
+// the files, the panel confirms at once (after `al_pannello`, where a test
 // plays the user), hands end at once, and the score sheet answers from
 // `risposte` (true: "Nuova Partita"), then quits.
 struct StadiArchivio : StadiDiBase {
-  void leggi_impostazioni(Contesto& ctx) override { Set_Read(ctx); }
+  void leggi_impostazioni(Contesto& ctx) override {
+    Set_Read(ctx);
+    carica_preferenze(ctx);
+  }
   void pannello_partner(Contesto& ctx) override {
     if (al_pannello) al_pannello(ctx);
     ctx.s.partner = 3;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "archivio_prova.h"
+#include "storage/preferenze.h"
 #include "game/partita.h"
 #include "table/durate.h"
 
@@ -72,20 +73,32 @@ TEST(MenuOpzioni, ACommandMarksItsItemSetsTheOptionAndRewritesTheFile) {
 
 // Before the first partner confirmation every item of "&Partita" can be
 // chosen; from then on the variant is fixed and only the chosen match
-// length stays available, at later match starts too.
-TEST(MenuOpzioni, PartitaItemsAfterTheFirstPartnerConfirmation) {
+// length stays available, at later match starts too. The opponents read at
+// start-up are marked and named in the help and the about panel; they can be
+// chosen at every match's panel, and while a match is played only the ones
+// in force stay enabled.
+TEST(MenuOpzioni, ItemsAfterThePartnerConfirmation) {
   ArchivioProva a;
   a.programma.scrivi(FILE_IMPOSTAZIONI, " 20 \r\n 0 \r\nPlayer\r\n 1 \r\n 0 \r\n 100 \r\n");
+  a.programma.scrivi(FILE_PREFERENZE, "avversari=campioni\n");
   FinestraHeadless& f = a.ph.finestra;
   StadiArchivio stadi;
   stadi.risposte = {true};  // "Nuova Partita", then a second match start
   int pannelli = 0;
   stadi.al_pannello = [&](Contesto& ctx) {
+    EXPECT_TRUE(f.abilitata(VoceMenu::avversari_normali));
+    EXPECT_TRUE(f.abilitata(VoceMenu::avversari_campioni));
     if (++pannelli > 1) return;
     for (VoceMenu v :
          {VoceMenu::tipogioco0, VoceMenu::tipogioco2, VoceMenu::score1, VoceMenu::score2})
       EXPECT_TRUE(f.abilitata(v));
+    EXPECT_TRUE(f.spuntata(VoceMenu::avversari_campioni));
+    EXPECT_FALSE(f.spuntata(VoceMenu::avversari_normali));
+    EXPECT_NE(f.testo(Controllo::txt_help).find("Avversari ora: Campioni.\n"), std::string::npos);
+    const std::string info = f.testo(Controllo::text4);
+    EXPECT_EQ(info.substr(info.rfind('\n') + 1), "Avversari: Campioni");
     menu_score_Click(ctx, 2);  // the user picks "Partita a 21 punti"
+    menu_avversari_Click(ctx, Avversari::normali);
   };
   EXPECT_THROW(avvio(a.ctx, stadi), Uscita);
   EXPECT_EQ(pannelli, 2);
@@ -98,6 +111,14 @@ TEST(MenuOpzioni, PartitaItemsAfterTheFirstPartnerConfirmation) {
   EXPECT_FALSE(f.abilitata(VoceMenu::tipogioco2));
   EXPECT_EQ(a.programma.leggi(FILE_IMPOSTAZIONI),
             " 20 \r\n 0 \r\nPlayer\r\n 2 \r\n 0 \r\n 100 \r\n");
+  // The second match is played against the opponents chosen at the first panel.
+  EXPECT_EQ(a.ctx.s.avversari, Avversari::normali);
+  EXPECT_TRUE(f.spuntata(VoceMenu::avversari_normali));
+  EXPECT_FALSE(f.spuntata(VoceMenu::avversari_campioni));
+  EXPECT_TRUE(f.abilitata(VoceMenu::avversari_normali));
+  EXPECT_FALSE(f.abilitata(VoceMenu::avversari_campioni));
+  EXPECT_NE(f.testo(Controllo::txt_help).find("Avversari ora: Normali.\n"), std::string::npos);
+  EXPECT_EQ(a.programma.leggi(FILE_PREFERENZE), "avversari=normali\n");
   // The first match was recorded by "Nuova Partita".
   EXPECT_EQ(a.programma.leggi(FILE_STATISTICHE),
             "\"Player-Maria\2430\2430" + std::string(20, ' ') + "\"\r\n");

@@ -81,7 +81,7 @@ TEST(Pannelli, HiddenAtStartUpWithTheirTextsAtTheDesignPlaces) {
     EXPECT_DOUBLE_EQ(g.height, c.r.height);
     EXPECT_FALSE(finestra.visibile(c.c));
   }
-  EXPECT_EQ(finestra.testo(I), "Cartavolo\nver. 5.5.2\nCarte triestine");
+  EXPECT_EQ(finestra.testo(I), "Cartavolo\nver. 5.5.2\nCarte triestine\nAvversari: Normali");
   EXPECT_EQ(finestra.testo(H).rfind("- Dal menu Opzioni puoi\n", 0), 0u);
 
   // Twice as wide, the same height: only the horizontal measures double.
@@ -107,12 +107,12 @@ TEST(Pannelli, TheRulesHaveThreeSectionsWithTheirTitles) {
   for (const char* valore :
        {"7 = 21", "6 = 18", "asso = 16", "5 = 15", "4 = 14", "3 = 13", "2 = 12", "(8, 9, 10) = 10"})
     EXPECT_NE(regole.find(valore), std::string::npos) << valore;
-  const std::string aiuto = testi::AIUTO;
-  EXPECT_NE(aiuto.find("\n- Imposta anche il tuo nome."), std::string::npos);
+  EXPECT_NE(std::string(testi::AIUTO).find("\n- Imposta anche il tuo nome."), std::string::npos);
   // The keys that play without a mouse close the help.
+  const std::string tasti = testi::AIUTO_TASTI;
   for (const char* tasto :
        {"Sinistra e Destra", "Invio o Spazio", "Tab e Maiusc+Tab", "Spazio: pesca dal mazzo"})
-    EXPECT_NE(aiuto.find(tasto), std::string::npos) << tasto;
+    EXPECT_NE(tasti.find(tasto), std::string::npos) << tasto;
 }
 
 }  // namespace

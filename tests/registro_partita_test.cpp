@@ -89,6 +89,26 @@ TEST(RegistroPartita, EveryMatchOfASoakReplaysLineForLine) {
   }
 }
 
+// The opponents' searches draw their seeds from the play's numbers: a match
+// against them replays as exactly as one against the characters.
+TEST(RegistroPartita, AMatchAgainstTheCampioniReplaysLineForLine) {
+  CartellaProva cartella;
+  const RegistroSimulato partita = registra_partita_simulata(12, 0, cartella.percorso, 300);
+  std::string testo;
+  ASSERT_EQ(leggi_file(partita.registro, testo), 0);
+  EXPECT_NE(testo.find("\navversari campioni 300\n"), std::string::npos);
+  const PartitaRegistrata p = leggi_bene(testo);
+  EXPECT_EQ(p.iterazioni_campioni, 300);
+  const EsitoReplica esito = riproduci(p);
+  EXPECT_TRUE(esito.identica) << "line " << esito.numero_riga << "\n  " << esito.registrata
+                              << "\n  " << esito.rigiocata;
+  EXPECT_EQ(esito.mani, partita.mani);
+  // Played by the characters instead, the same record no longer replays.
+  PartitaRegistrata normali = p;
+  normali.iterazioni_campioni = 0;
+  EXPECT_FALSE(riproduci(normali).identica);
+}
+
 // A line changed by hand: the replay stops at it, or at the first line its
 // change alters.
 TEST(RegistroPartita, AChangedLineFailsWhereItsChangeShows) {
@@ -171,7 +191,8 @@ TEST(RegistroPartita, ADamagedOrNewerRecordIsRefusedWhole) {
     std::string errore;
   };
   const Caso casi[] = {
-      {0, "CARTAVOLO-PARTITA 2", "newer version"},
+      {0, "CARTAVOLO-PARTITA 3", "newer version"},
+      {r.trova("avversari"), "avversari campioni 0", "line"},
       {0, "CARTAVOLO 1", "not a match record"},
       {r.trova("mazzo"), "mazzo 1 2 3", "line"},
       {r.trova("cartaio"), "cartaio 5", "line"},

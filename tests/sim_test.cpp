@@ -148,6 +148,22 @@ TEST(Simulatore, ASeat1ThatFollowsTheHint) {
   }
 }
 
+TEST(Simulatore, CampioneSeatsSearchAndReplayForTheSameSeed) {
+  const std::string campioni = "--seed 4 --trace --opponents campione --partner campione --iterations 50";
+  const Esito a = esegui(campioni);
+  const Esito b = esegui(campioni);
+  ASSERT_EQ(a.stato, 0) << a.errori;
+  EXPECT_EQ(a.uscita, b.uscita);
+  EXPECT_EQ(righe(a.uscita).size(), 37u);
+  // The search plays otherwise than the characters on the same deal.
+  EXPECT_NE(a.uscita, esegui("--seed 4 --trace").uscita);
+  for (const char* sbagliato : {"--opponents best", "--partner", "--iterations 0"}) {
+    const Esito no = esegui(sbagliato);
+    EXPECT_EQ(no.stato, 2) << sbagliato;
+    EXPECT_EQ(righe(no.errori).size(), 1u) << no.errori;
+  }
+}
+
 TEST(Simulatore, ASeedReproducesTheGameAndHandsPrintFigures) {
   const Esito a = esegui("--seed 9 --trace --variant 2 --dealer 3");
   const Esito b = esegui("--seed 9 --trace --variant 2 --dealer 3");

@@ -139,6 +139,8 @@ class Sorvegliante : public Ascoltatore {
    public:
     Seggio(Sorvegliante& v, const Contesto& ctx, Giocatore* dentro, int seggio)
         : v_(v), ctx_(ctx), dentro_(dentro), seggio_(seggio) {}
+    bool pensa_nella_pausa() const override { return dentro_->pensa_nella_pausa(); }
+    void prepara(const Vista& vista) override { dentro_->prepara(vista); }
     Scelta gioca(const Vista& vista) override {
       v_.prima(ctx_.s, seggio_);
       const Scelta scelta = dentro_->gioca(vista);

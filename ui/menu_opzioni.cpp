@@ -4,7 +4,9 @@
 #include "platform/contesto.h"
 #include "model/testi.h"
 #include "storage/impostazioni.h"
+#include "storage/preferenze.h"
 #include "storage/statistiche.h"
+#include "ui/pannelli.h"
 
 namespace cartavolo {
 
@@ -43,6 +45,27 @@ void cancella_statistiche_Click(Contesto& ctx) {
   const Risposta r =
       ctx.p.finestra.domanda_si_no_annulla(testi::DOMANDA_CANCELLA, testi::TITOLO_CANCELLA);
   if (r == Risposta::si) cancella_statistiche(ctx);
+}
+
+void menu_avversari_Click(Contesto& ctx, Avversari scelta) {
+  ctx.s.avversari = scelta;
+  segna_avversari(ctx);
+  salva_preferenze(ctx);
+}
+
+void segna_avversari(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  const bool campioni = ctx.s.avversari == Avversari::campioni;
+  f.spunta(VoceMenu::avversari_normali, !campioni);
+  f.spunta(VoceMenu::avversari_campioni, campioni);
+  testi_pannelli(ctx);
+}
+
+void abilita_avversari(Contesto& ctx, bool tra_partite) {
+  Finestra& f = ctx.p.finestra;
+  const bool campioni = ctx.s.avversari == Avversari::campioni;
+  f.abilita(VoceMenu::avversari_normali, tra_partite || !campioni);
+  f.abilita(VoceMenu::avversari_campioni, tra_partite || campioni);
 }
 
 }  // namespace cartavolo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pannelli.h"
 
+#include <string>
+
 #include "model/testi.h"
 #include "platform/contesto.h"
 
@@ -17,13 +19,12 @@ constexpr double TWIPS_PER_UNITA = 15;
 struct Posto {
   Controllo controllo;
   Rettangolo twips;
-  const char* testo;
 };
 
 const Posto PANNELLI[] = {
-    {Controllo::txt_help, {840, 960, 2952, 2412}, testi::AIUTO},
-    {Controllo::txt_english, {480, 720, 5400, 3360}, testi::REGOLE},
-    {Controllo::text4, {0, 0, 3735, 1935}, testi::INFO},
+    {Controllo::txt_help, {840, 960, 2952, 2412}},
+    {Controllo::txt_english, {480, 720, 5400, 3360}},
+    {Controllo::text4, {0, 0, 3735, 1935}},
 };
 
 void mostra_o_nascondi(Finestra& f, Controllo c) {
@@ -41,12 +42,22 @@ void comando(Finestra& f, Controllo c, bool in_cima) {
 
 }  // namespace
 
+void testi_pannelli(Contesto& ctx) {
+  Finestra& f = ctx.p.finestra;
+  const std::string avversari =
+      ctx.s.avversari == Avversari::campioni ? testi::NOME_CAMPIONI : testi::NOME_NORMALI;
+  f.testo(Controllo::txt_help, std::string(testi::AIUTO) + testi::AIUTO_AVVERSARI + avversari +
+                                   testi::AIUTO_AVVERSARI_FINE + testi::AIUTO_TASTI);
+  f.testo(Controllo::text4, std::string(testi::INFO) + testi::INFO_AVVERSARI + avversari);
+}
+
 void prepara_pannelli(Contesto& ctx) {
   Finestra& f = ctx.p.finestra;
   const double per_x = f.larghezza_twips() / LARGHEZZA_PROGETTO / TWIPS_PER_UNITA;
   const double per_y = f.altezza_twips() / ALTEZZA_PROGETTO / TWIPS_PER_UNITA;
+  f.testo(Controllo::txt_english, testi::REGOLE);
+  testi_pannelli(ctx);
   for (const Posto& p : PANNELLI) {
-    f.testo(p.controllo, p.testo);
     f.sposta(p.controllo, p.twips.left * per_x, p.twips.top * per_y);
     f.dimensiona(p.controllo, p.twips.width * per_x, p.twips.height * per_y);
     f.visibile(p.controllo, false);

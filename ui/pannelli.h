@@ -10,6 +10,8 @@ struct Contesto;
 
 // Start-up: the texts, the design places scaled to the window, all hidden.
 void prepara_pannelli(Contesto& ctx);
+// The help's and the about panel's texts, which name the opponents in force.
+void testi_pannelli(Contesto& ctx);
 
 void help_Click(Contesto& ctx);        // "&Help"
 void istruzioni_Click(Contesto& ctx);  // "&Regole"

@@ -7,6 +7,7 @@
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "scoring/mostra_punteggio.h"
 #include "storage/impostazioni.h"
+#include "storage/preferenze.h"
 #include "storage/statistiche.h"
 #include "table/qt/finestra_tavolo_qt.h"
 #include "table/qt/pannello_partner_qt.h"
@@ -29,6 +30,7 @@ void collega_stadi(StadiPartita& stadi, FinestraPunteggio& punteggio) {
   stadi.leggi = [](Contesto& c) {
     Leggi_Abbinamenti(c);
     Set_Read(c);
+    carica_preferenze(c);
   };
   stadi.registra = [](Contesto& c) { registrazione_partita(c); };
   stadi.mostra_punteggio = [&punteggio](Contesto& c) { mostra_punteggio(c, punteggio); };

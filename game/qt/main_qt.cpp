@@ -20,6 +20,7 @@
 #include "platform/qt/registro_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_sdl.h"
+#include "players/campione.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "storage/file_partita.h"
 #include "storage/impostazioni.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   ScrittoreRegistro registro(
       ctx.s, estrazioni,
       ctx.p.cartella_dati.empty() ? std::string() : ctx.p.cartella_dati + "/partite");
+  registro.iterazioni_campioni = OpzioniCampione{}.iterazioni;
   Iscrizione iscrizione_registro(ctx.eventi, registro);
   // Last among the listeners: a play is saved once everything has shown it.
   Salvataggio salvataggio(ctx, percorso_partita(ctx.p), &punteggio);

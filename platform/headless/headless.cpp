@@ -8,14 +8,41 @@ void CicloVirtuale::pompa() {
   if (ad_ogni_pompa) ad_ogni_pompa();
 }
 
+CicloVirtuale::CicloVirtuale() : sveglie_(std::make_shared<Sveglie>()) {}
+
 void CicloVirtuale::attendi(const std::function<bool()>& fatto) {
   ++pompe_;
   while (!fatto()) {
-    if (eventi.empty()) throw AttesaSenzaFine();
+    if (eventi.empty()) {
+      if (!attendi_sveglia()) throw AttesaSenzaFine();
+      continue;
+    }
     const std::function<void()> evento = std::move(eventi.front());
     eventi.pop_front();
     evento();
   }
+}
+
+std::function<void()> CicloVirtuale::sveglia() {
+  {
+    std::lock_guard<std::mutex> l(sveglie_->m);
+    ++sveglie_->dovute;
+  }
+  return [s = sveglie_] {
+    std::lock_guard<std::mutex> l(s->m);
+    ++s->arrivate;
+    s->arrivo.notify_all();
+  };
+}
+
+bool CicloVirtuale::attendi_sveglia() {
+  std::unique_lock<std::mutex> l(sveglie_->m);
+  Sveglie& s = *sveglie_;
+  if (s.dovute == 0) return false;
+  if (!s.arrivo.wait_for(l, MAX_ATTESA_REALE, [&s] { return s.arrivate > 0; })) return false;
+  --s.arrivate;
+  --s.dovute;
+  return true;
 }
 
 // Nothing happens in between but what ad_ogni_pompa does: the clock jumps to the tick.

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,15 +49,21 @@ struct AttesaSenzaFine : std::logic_error {
 
 // Time is virtual and nothing arrives by itself: a test queues the events
 // (presses, menu commands) that the user would make. Each wait serves them one
-// at a time until its flag holds; a wait with its flag down and nothing left
-// to serve throws AttesaSenzaFine. Pumps and pauses serve no queued event, so
-// an event queued for a wait is not used up by the pauses before it; a test
-// that wants events in the middle of pumps and pauses sets ad_ogni_pompa.
+// at a time until its flag holds; with nothing left to serve it sleeps until
+// the next wake-up that work on another thread still owes (sveglia), for at
+// most MAX_ATTESA_REALE of real time, and with none owed, or none in time, it
+// throws AttesaSenzaFine. Pumps and pauses serve no queued event, so an event
+// queued for a wait is not used up by the pauses before it; a test that wants
+// events in the middle of pumps and pauses sets ad_ogni_pompa.
 class CicloVirtuale : public CicloEventi {
  public:
+  static constexpr std::chrono::seconds MAX_ATTESA_REALE{30};
+
+  CicloVirtuale();
   void attendi(const std::function<bool()>& fatto) override;
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
+  std::function<void()> sveglia() override;
 
   std::deque<std::function<void()>> eventi;
   std::function<void()> ad_ogni_pompa;
@@ -64,8 +73,19 @@ class CicloVirtuale : public CicloEventi {
   long pompe() const { return pompe_; }
 
  private:
+  // The wake-ups owed and those arrived, shared with the threads that owe them.
+  struct Sveglie {
+    std::mutex m;
+    std::condition_variable arrivo;
+    int dovute = 0;
+    int arrivate = 0;
+  };
+  // Waits for one wake-up owed; false when none is owed or none came in time.
+  bool attendi_sveglia();
+
   long long adesso_ms_ = 0;
   long pompe_ = 0;
+  std::shared_ptr<Sveglie> sveglie_;
 };
 
 class FinestraHeadless : public Finestra {
@@ -149,7 +169,7 @@ class FinestraHeadless : public Finestra {
   double larghezza_, altezza_;
   int primi_piani_ = 0;
   std::array<StatoControllo, NUM_CONTROLLI> controlli_;
-  std::array<StatoVoce, static_cast<int>(VoceMenu::suggerimento) + 1> menu_;
+  std::array<StatoVoce, NUM_VOCI_MENU> menu_;
 };
 
 // The whole headless platform, owning its parts. 1024 x 768 pixels by default,

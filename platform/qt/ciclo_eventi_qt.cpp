@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/qt/posta_qt.h"
+
 namespace cartavolo {
 
 CicloEventiQt::CicloEventiQt() {
@@ -45,6 +47,12 @@ void CicloEventiQt::pausa(int ms, bool& scaduto) {
   });
   timer.start(static_cast<int>(ms / ritmo_));
   attendi([&fatto] { return fatto; });
+}
+
+// An empty call posted to the game's thread: the event alone ends the
+// WaitForMoreEvents of attendi.
+std::function<void()> CicloEventiQt::sveglia() {
+  return [] { posta_qt([] {}); };
 }
 
 }  // namespace cartavolo

@@ -16,6 +16,7 @@ class CicloEventiQt : public CicloEventi {
   void attendi(const std::function<bool()>& fatto) override;
   void pompa() override;
   void pausa(int ms, bool& scaduto) override;
+  std::function<void()> sveglia() override;
   double adesso_ms() const override { return orologio_.nsecsElapsed() / 1e6; }
   // Called before every wait blocks: the window shows what has been painted.
   std::function<void()> prima_di_attendere;

@@ -107,6 +107,9 @@ void FinestraTavolo::crea_menu() {
   voce_spuntabile(velocita, testi::VELOCITA_MEDIA, VoceMenu::velocita2);
   voce_spuntabile(velocita, testi::VELOCITA_ALTA, VoceMenu::velocita3);
   voci_[VoceMenu::cancella_statistiche] = opzioni->addAction(testi::CANCELLA_STATISTICHE);
+  QMenu* avversari = opzioni->addMenu(QString::fromUtf8(testi::MENU_AVVERSARI));
+  voce_spuntabile(avversari, testi::AVVERSARI_NORMALI, VoceMenu::avversari_normali);
+  voce_spuntabile(avversari, testi::AVVERSARI_CAMPIONI, VoceMenu::avversari_campioni);
   voci_[VoceMenu::help] = menuBar()->addAction(testi::MENU_HELP);
   voci_[VoceMenu::menu_about] = menuBar()->addAction(testi::MENU_INFO);
   connect(menuBar()->addAction(testi::MENU_ESCI), &QAction::triggered, this, [this] {

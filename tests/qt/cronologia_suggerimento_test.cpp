@@ -158,7 +158,7 @@ TEST_F(CronologiaSuggerimentoTest, AHandPlayedWithTheLogOpenAndAHintEveryTurn) {
   EXPECT_EQ(finestra->voce(VoceMenu::suggerimento)->shortcut(),
             QKeySequence(testi::TASTO_SUGGERIMENTO));
   // The help's key sheet names both keys.
-  const std::string aiuto = testi::AIUTO;
+  const std::string aiuto = testi::AIUTO_TASTI;
   EXPECT_NE(aiuto.find(std::string("- ") + testi::TASTO_SUGGERIMENTO + ": suggerimento"),
             std::string::npos);
   EXPECT_NE(aiuto.find(std::string("- ") + testi::TASTO_CRONOLOGIA + ": mostra o chiude la"),

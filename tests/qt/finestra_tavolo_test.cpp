@@ -12,9 +12,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "game/partita.h"
+#include "game/seggi.h"
+#include "game/seggio_copione.h"
 #include "game/stadi_di_base.h"
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
@@ -140,6 +145,49 @@ TEST_F(FinestraTavoloTest, CloseBoxEndsTheGameFromInsideAWait) {
   EXPECT_TRUE(ciclo.chiuso());
 }
 
+// The close box while an opponent searches: the wait for its move ends with
+// Uscita, the search is stopped and its thread joined as the seats go.
+TEST_F(FinestraTavoloTest, CloseBoxDuringAnOpponentsSearchEndsTheGame) {
+  CicloEventiQt ciclo;
+  ciclo.ritmo(20);  // the deal and the pauses at the screenshot script's pace
+  finestra->alla_chiusura = [&ciclo] { ciclo.chiudi(); };
+  SuoniMuti suoni;
+  CasualeSeme casuale(1), mazzo(2);
+  Contesto ctx(Piattaforma{finestra->superficie(), ciclo, suoni, *finestra, casuale, mazzo});
+  struct Campioni : StadiDiBase {
+    void leggi_impostazioni(Contesto& c) override {
+      StadiDiBase::leggi_impostazioni(c);
+      c.s.avversari = Avversari::campioni;
+    }
+  } stadi;
+  std::atomic<bool> iniziata{false}, fermata{false};
+  const auto ricerca = [&](const Vista& v, const OpzioniCampione&, const std::atomic<bool>* f) {
+    iniziata = true;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!f->load() && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    fermata = f->load();
+    Scelta s;
+    s.mossa = {v.seggio, 1, v.carta(1), {}, 0, 0};
+    return s;
+  };
+  if (schermo_piccolo()) rispondi(QMessageBox::Yes);
+  QTimer chiudi;
+  QObject::connect(&chiudi, &QTimer::timeout, finestra.get(), [&] {
+    if (iniziata) finestra->close();
+  });
+  chiudi.start(5);
+  const auto inizio = std::chrono::steady_clock::now();
+  {
+    SeggioCopione umano(ctx);
+    Seggi seggi(ctx, umano, ricerca);
+    EXPECT_THROW(avvio(ctx, stadi), Uscita);
+  }
+  EXPECT_TRUE(iniziata);
+  EXPECT_TRUE(fermata);
+  EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(15));
+}
+
 TEST(CartePittura, MissingPictureIsNamedAndTheGameExitsWithStatus1) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -193,6 +241,25 @@ TEST(CicloEventiQtTest, AWaitShowsThePaintingBeforeItBlocks) {
   fatto_allora.clear();
   ciclo.attendi([] { return true; });
   EXPECT_TRUE(fatto_allora.empty());
+}
+
+// Work on another thread wakes a wait through the call sveglia gives: the
+// wait sleeps in the event loop until then, with no event of its own coming.
+TEST(CicloEventiQtTest, AWakeUpFromAnotherThreadEndsAWait) {
+  CicloEventiQt ciclo;
+  std::atomic<bool> fatto{false};
+  bool scaduto = false;
+  QTimer::singleShot(10000, [&scaduto] { scaduto = true; });  // a safeguard only
+  const auto inizio = std::chrono::steady_clock::now();
+  std::thread lavoro([&fatto, sveglia = ciclo.sveglia()] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fatto = true;
+    sveglia();
+  });
+  ciclo.attendi([&] { return fatto.load() || scaduto; });
+  lavoro.join();
+  EXPECT_TRUE(fatto);
+  EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(MenuMusicaTest, PanelsOpenFromTheMenuBarAndCloseOnAClick) {
   auto* info = static_cast<QTextEdit*>(finestra->controllo(Controllo::text4));
   auto* regole = static_cast<QTextEdit*>(finestra->controllo(Controllo::txt_english));
   EXPECT_TRUE(info->isReadOnly() && regole->isReadOnly());
-  EXPECT_EQ(info->toPlainText(), "Cartavolo\nver. 5.5.2\nCarte triestine");
+  EXPECT_EQ(info->toPlainText(), "Cartavolo\nver. 5.5.2\nCarte triestine\nAvversari: Normali");
   EXPECT_EQ(info->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
   EXPECT_EQ(regole->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 

@@ -86,6 +86,13 @@ std::optional<Argomenti> leggi_argomenti(const std::vector<std::string>& args,
     } else if (opzione == "--hint-character") {
       ok = valore == "Matteo" || valore == "Maria" || valore == "Carlo";
       a.carattere_suggerimento = valore;
+    } else if (opzione == "--opponents" || opzione == "--partner") {
+      ok = valore == "campione" || valore == "characters";
+      (opzione == "--opponents" ? a.avversari_campioni : a.partner_campione) = valore == "campione";
+    } else if (opzione == "--iterations") {
+      int n = 0;
+      ok = numero(valore, n) && n >= 1;
+      a.iterazioni = n;
     } else if (opzione == "--hands") {
       ok = numero(valore, a.mani) && a.mani >= 1;
     } else {

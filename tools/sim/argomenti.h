@@ -24,6 +24,11 @@ struct Argomenti {
   // --seat1 hint: seat 1 follows the hint, as --hint-character gives it.
   bool segue_suggerimento = false;
   std::string carattere_suggerimento = "Carlo";
+  // --opponents campione, --partner campione: those seats search instead of
+  // following their character; --iterations N playouts a decision.
+  bool avversari_campioni = false;
+  bool partner_campione = false;
+  std::optional<int> iterazioni;
 };
 
 // Reads the arguments; on a bad one returns nullopt with the message in errore.

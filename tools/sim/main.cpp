@@ -2,7 +2,8 @@
 // cartavolo-sim: plays hands headless with the game's own rules and players.
 // Seat 1 is scripted (lowest card first, first capture the human's check
 // accepts), or with --seat1 hint follows the hint; seats 2..4 are the
-// computer players named by --names.
+// computer players named by --names, or the Campione search at seats 2 and 4
+// (--opponents campione) and at seat 3 (--partner campione).
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     if (!numeri) return errore(messaggio);
     imp.estrazioni = std::make_unique<CasualeLista>(std::move(*numeri));
   }
+  imp.avversari_campioni = args->avversari_campioni;
+  imp.partner_campione = args->partner_campione;
+  if (args->iterazioni) imp.iterazioni = *args->iterazioni;
   if (args->segue_suggerimento) imp.suggerimento = args->carattere_suggerimento;
   if (args->seme) {
     imp.estrazioni = std::make_unique<CasualeSeme>(*args->seme);

@@ -47,6 +47,10 @@ void collega_menu_opzioni(FinestraTavolo& f, Contesto& ctx) {
   collega(f, VoceMenu::velocita2, [&ctx] { velocita_gioco_Click(ctx, 2); });
   collega(f, VoceMenu::velocita3, [&ctx] { velocita_gioco_Click(ctx, 3); });
   collega(f, VoceMenu::cancella_statistiche, [&ctx] { cancella_statistiche_Click(ctx); });
+  collega(f, VoceMenu::avversari_normali,
+          [&ctx] { menu_avversari_Click(ctx, Avversari::normali); });
+  collega(f, VoceMenu::avversari_campioni,
+          [&ctx] { menu_avversari_Click(ctx, Avversari::campioni); });
 
   const Controllo bottoni[] = {Controllo::cmd_stat1, Controllo::cmd_stat2, Controllo::cmd_stat3};
   for (int i = 1; i <= 3; ++i) {
