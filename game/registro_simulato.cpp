@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "game/simulazione.h"
-#include "scoring/risultato.h"
 #include "storage/scrittore_registro.h"
 
 namespace cartavolo {
 
 RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
-                                          const std::string& cartella,
-                                          int iterazioni_campioni) {
+                                           const std::string& cartella, int iterazioni_campioni) {
   CasualeSeme fonte(seme);
   ImpostazioniSim imp;
   imp.variante = variante;
@@ -32,12 +30,9 @@ RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
     return std::to_string(seme) + "_" + std::to_string(variante);
   };
   Iscrizione iscrizione(ctx.eventi, scrittore);
-  for (s.numero_mano = 1;; ++s.numero_mano) {
-    sim.impostazioni().cartaio = 1 + static_cast<int>((seme + s.numero_mano) % 4);
-    sim.gioca_mano();
-    const PuntiDellaMano p = risultato(s);
-    ctx.eventi.emetti(p);
-    if (p.decisa) break;
+  for (bool decisa = false; !decisa;) {
+    sim.impostazioni().cartaio = 1 + static_cast<int>((seme + s.numero_mano + 1) % 4);
+    decisa = sim.mano_della_partita().decisa;
   }
   return {scrittore.percorso(), s.numero_mano};
 }

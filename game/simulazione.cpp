@@ -62,4 +62,18 @@ PuntiMano Simulazione::gioca_mano() {
   return punti_mano(s);
 }
 
+PuntiDellaMano Simulazione::segna_mano() {
+  Contesto& ctx = *ctx_;
+  const PuntiDellaMano p = risultato(ctx.s);
+  ctx.eventi.emetti(p);
+  if (!p.decisa) ctx.eventi.emetti(ProssimaMano{ctx.s.numero_mano});
+  return p;
+}
+
+PuntiDellaMano Simulazione::mano_della_partita() {
+  ++ctx_->s.numero_mano;
+  gioca_mano();
+  return segna_mano();
+}
+
 }  // namespace cartavolo

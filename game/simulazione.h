@@ -16,6 +16,7 @@
 #include "platform/contesto.h"
 #include "platform/headless/headless.h"
 #include "scoring/punti.h"
+#include "scoring/risultato.h"
 
 namespace cartavolo {
 
@@ -45,6 +46,11 @@ class Simulazione {
   ~Simulazione();
 
   PuntiMano gioca_mano();
+  // The hand just played scored and told as the score window tells it
+  // (PuntiDellaMano), then "Continua" (ProssimaMano) unless the match is decided.
+  PuntiDellaMano segna_mano();
+  // A hand as the match loop has it: numbered, played, scored and told.
+  PuntiDellaMano mano_della_partita();
   Contesto& contesto() { return *ctx_; }
   // The next hand's dealer and deck may change between hands.
   ImpostazioniSim& impostazioni() { return imp_; }

@@ -11,7 +11,6 @@
 
 #include "game/salvataggio.h"
 #include "game/simulazione.h"
-#include "scoring/risultato.h"
 
 namespace cartavolo::prova {
 
@@ -55,14 +54,8 @@ class PartitaSimulata {
   // decided, then "Nuova Partita".
   PuntiDellaMano gioca_mano() {
     Stato& s = ctx().s;
-    ++s.numero_mano;
-    sim_.gioca_mano();
-    const PuntiDellaMano p = risultato(s);
-    ctx().eventi.emetti(p);
-    if (!p.decisa) {
-      ctx().eventi.emetti(ProssimaMano{s.numero_mano});
-      return p;
-    }
+    const PuntiDellaMano p = sim_.mano_della_partita();
+    if (!p.decisa) return p;
     ctx().eventi.emetti(FinePartita{s.nomi_coppia[1], s.punti_coppia1, s.punti_coppia2});
     s.numero_mano = s.punti_coppia1 = s.punti_coppia2 = 0;
     return p;

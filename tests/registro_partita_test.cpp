@@ -15,9 +15,8 @@
 #include "game/mano.h"
 #include "game/registro_simulato.h"
 #include "game/riproduzione.h"
-#include "game/simulazione.h"
 #include "game/salvataggio.h"
-#include "scoring/risultato.h"
+#include "game/simulazione.h"
 #include "storage/file_partita.h"
 #include "storage/file_testo.h"
 #include "storage/scrittore_registro.h"
@@ -278,20 +277,9 @@ struct Sessione {
     imp.casuale_mazzo = std::make_unique<CasualeSeme>(seme * 31);
     return imp;
   }
-  // Scores the hand just played and goes on, as the score window's buttons do;
-  // true once the match is decided.
-  bool segna() {
-    Contesto& ctx = sim.contesto();
-    const PuntiDellaMano p = risultato(ctx.s);
-    ctx.eventi.emetti(p);
-    if (!p.decisa) ctx.eventi.emetti(ProssimaMano{ctx.s.numero_mano});
-    return p.decisa;
-  }
   void fino_alla_fine() {
-    for (bool decisa = false; !decisa; decisa = segna()) {
-      ++sim.contesto().s.numero_mano;
-      sim.gioca_mano();
-    }
+    bool decisa = false;
+    while (!decisa) decisa = sim.mano_della_partita().decisa;
   }
 
   CasualeSeme fonte;
@@ -333,7 +321,7 @@ TEST(RegistroPartita, AResumedMatchGoesOnInItsRecordAndReplaysWhole) {
     ASSERT_EQ(seconda.salvataggio.rimetti_partita(*salvata), Ripresa::mano);
     EXPECT_EQ(seconda.registro.percorso(), nome);
     Gioco_Ripreso(ctx, seconda.salvataggio.carte_scopa());
-    if (!seconda.segna()) seconda.fino_alla_fine();
+    if (!seconda.sim.segna_mano().decisa) seconda.fino_alla_fine();
 
     std::string testo;
     ASSERT_EQ(leggi_file(nome, testo), 0);
