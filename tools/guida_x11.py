@@ -3,9 +3,11 @@
 """Plays the real game on an X server (Xvfb) with xdotool presses and keys,
 looking at the screen only through xwd, as a person would.
 
-  guida_x11.py avvio PROGRAM...       starts PROGRAM; prints its pid and the
-                                      milliseconds to its window mapped and
-                                      to the cloth painted on the screen
+  guida_x11.py avvio [--titolo T] PROGRAM...
+                                      starts PROGRAM; prints its pid and the
+                                      milliseconds to the cloth painted on
+                                      the screen by its window (titled T,
+                                      the game's by default)
   guida_x11.py pannello               waits for the name panel on screen
   guida_x11.py fino-al-turno          chooses Matteo, draws the dealer, waits
                                       for the human's first turn
@@ -36,6 +38,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pixel_x11 import PixelX11  # noqa: E402
 from xwd_png import Schermata  # noqa: E402
 
 TITOLO = "Lumarvento - Cartavolo"
@@ -57,9 +60,9 @@ def x(*argomenti):
                           text=True).stdout
 
 
-def finestre():
+def finestre(titolo=TITOLO):
     """The program's windows, the table first (it is mapped first)."""
-    return sorted(x("search", "--onlyvisible", "--name", TITOLO).split(), key=int)
+    return sorted(x("search", "--onlyvisible", "--name", titolo).split(), key=int)
 
 
 def schermata(finestra=None):
@@ -513,31 +516,29 @@ def schermate(cartella):
     schermata(punteggio).salva(os.path.join(cartella, "punteggio.png"))
 
 
-def avvio(programma):
-    """Polled as fast as xdotool and xwd answer: a few milliseconds for the
-    window, a few tens for the screen."""
+def avvio(programma, titolo=TITOLO):
+    """Polls the cloth at the screen's left edge every millisecond (xdotool
+    would take several to look for the window), then checks that the window
+    there is the program's."""
+    pixel = PixelX11()
     inizio = time.monotonic()
     gioco = subprocess.Popen(programma, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    while not finestre():
+    while pixel(2, pixel.altezza // 2) != PANNO:
         if time.monotonic() - inizio > 30 or gioco.poll() is not None:
-            sys.exit("guida_x11: no window")
-        time.sleep(0.002)
-    mappata = time.monotonic()
-    while True:
-        s = schermata()
-        if s.pixel(2, s.altezza // 2) == PANNO:
-            break
-        if time.monotonic() - inizio > 30:
             sys.exit("guida_x11: no cloth")
+        time.sleep(0.001)
     dipinta = time.monotonic()
+    if not finestre(titolo):
+        sys.exit(f"guida_x11: no window named {titolo}")
     print(f"pid {gioco.pid}")
-    print(f"start_to_window_mapped_ms {round((mappata - inizio) * 1000)}")
     print(f"start_to_cloth_painted_ms {round((dipinta - inizio) * 1000)}")
 
 
 def main():
     comando = sys.argv[1] if len(sys.argv) > 1 else ""
-    if comando == "avvio" and len(sys.argv) > 2:
+    if comando == "avvio" and sys.argv[2:3] == ["--titolo"] and len(sys.argv) > 4:
+        avvio(sys.argv[4:], sys.argv[3])
+    elif comando == "avvio" and len(sys.argv) > 2:
         avvio(sys.argv[2:])
     elif comando == "pannello":
         pannello()

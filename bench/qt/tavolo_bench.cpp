@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table while a hand is played, offscreen on a 1920 x 1080 screen: one
 // frame of the capture slide (the card painted lower, the strip it left wiped,
-// the cloth repainted), and a press on a hand card up to that card shown at
-// the played-card spot on the cloth.
+// the cloth repainted), a card face's first rendering, and a press on a hand
+// card up to that card shown at the played-card spot on the cloth.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,6 +45,23 @@ void BM_FotogrammaScivolata(benchmark::State& stato) {
       benchmark::Counter(static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FotogrammaScivolata)->Unit(benchmark::kMicrosecond);
+
+// A card face first needed at the table's card size, at device pixel ratio 1
+// and 2: its file parsed and rendered, as when a dropped rendering comes back.
+void BM_PrimaResaCarta(benchmark::State& stato) {
+  Tavolo t;
+  const qreal rapporto = static_cast<qreal>(stato.range(0));
+  const QSize d(qRound(t.ctx.s.larghezza_carta * rapporto),
+                qRound(t.ctx.s.altezza_carta * rapporto));
+  int carta = 0;
+  for (auto _ : stato) {
+    ImmaginiSvg svg = Tavolo::immagini();
+    benchmark::DoNotOptimize(svg.immagine(carta % 40 + 1, d).constBits());
+    ++carta;
+  }
+  stato.counters["px"] = d.width() * d.height();
+}
+BENCHMARK(BM_PrimaResaCarta)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_PressioneFinoAllaCartaGiocata(benchmark::State& stato) {
   Tavolo t;

@@ -1,47 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/immagini_svg.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "model/avvisi.h"
 
 namespace cartavolo {
 
 namespace {
-// A window resize brings a new card size; old sizes are dropped past this many.
-constexpr std::size_t MASSIMO_RESI = 8 * (NUM_IMMAGINI + 1);
+
+// What the kept renderings may take: three quarters of a screenful of
+// pixels. Every card of a whole match at the table's sizes and the score
+// window's fits in about half of one (5 MB at 1920 x 1080), and the cards
+// grow with the screen; a rendering dropped costs a parse and a paint, about
+// 2 ms (3.5 ms at twice the pixel density), when next needed.
+qsizetype byte_per_le_rese() {
+  const QScreen* schermo = QGuiApplication::primaryScreen();
+  if (!schermo) return qsizetype(8) * 1024 * 1024;
+  const QSizeF pixel = QSizeF(schermo->size()) * schermo->devicePixelRatio();
+  return qsizetype(pixel.width() * pixel.height() * 4 * 3 / 4);
+}
+
 }  // namespace
 
 bool ImmaginiSvg::carica(const QString& cartella, QString& errore) {
   for (int i = 1; i <= NUM_IMMAGINI; ++i) {
     const QString percorso = cartella + "/" + QString::fromStdString(file_immagine(i));
-    if (!QFileInfo::exists(percorso)) {
+    QFile file(percorso);
+    if (!file.exists()) {
       errore = "missing card picture " + percorso;
       return false;
     }
-    auto svg = std::make_unique<QSvgRenderer>(percorso);
-    if (!svg->isValid()) {
+    if (!file.open(QIODevice::ReadOnly)) {
       errore = "unreadable card picture " + percorso;
       return false;
     }
-    svg_[i] = std::move(svg);
+    svg_[i] = file.readAll();
+    percorsi_[i] = percorso;
   }
   resi_.clear();
+  byte_ = 0;
+  byte_massimi_ = byte_per_le_rese();
   return true;
 }
 
 const QImage& ImmaginiSvg::immagine(int immagine, QSize dimensione) {
-  const auto chiave =
-      std::make_pair(immagine, std::make_pair(dimensione.width(), dimensione.height()));
+  const Chiave chiave(immagine, std::make_pair(dimensione.width(), dimensione.height()));
   auto it = resi_.find(chiave);
-  if (it != resi_.end()) return it->second;
-  if (resi_.size() >= MASSIMO_RESI) resi_.clear();
+  if (it == resi_.end()) {
+    QImage resa = rendi(immagine, dimensione);
+    fai_posto(resa.sizeInBytes());
+    byte_ += resa.sizeInBytes();
+    it = resi_.emplace(chiave, Resa{std::move(resa), 0}).first;
+  }
+  it->second.uso = ++orologio_;
+  return it->second.immagine;
+}
+
+// Parsed for this one rendering: the parsed document takes several times the
+// file's size, and a rendering is kept anyway.
+QImage ImmaginiSvg::rendi(int immagine, QSize dimensione) const {
   QImage resa(dimensione.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   resa.fill(Qt::transparent);
+  QSvgRenderer svg(svg_[immagine]);
+  if (!svg.isValid()) {
+    avvisa(Argomento::file, "unreadable card picture " + percorsi_[immagine].toStdString());
+    return resa;
+  }
   QPainter pittore(&resa);
   pittore.setRenderHint(QPainter::Antialiasing);
-  svg_[immagine]->render(&pittore, QRectF(QPointF(0, 0), QSizeF(resa.size())));
-  pittore.end();
-  return resi_.emplace(chiave, std::move(resa)).first->second;
+  svg.render(&pittore, QRectF(QPointF(0, 0), QSizeF(resa.size())));
+  return resa;
+}
+
+// Drops the renderings least recently used until `serve` more bytes fit.
+void ImmaginiSvg::fai_posto(qsizetype serve) {
+  while (!resi_.empty() && byte_ + serve > byte_massimi_) {
+    auto vecchia = resi_.begin();
+    for (auto it = resi_.begin(); it != resi_.end(); ++it)
+      if (it->second.uso < vecchia->second.uso) vecchia = it;
+    byte_ -= vecchia->second.immagine.sizeInBytes();
+    resi_.erase(vecchia);
+  }
 }
 
 QPixmap ImmaginiSvg::pixmap(int immagine, QSize dimensione, qreal rapporto) {

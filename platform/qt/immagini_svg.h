@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card faces, backs and title pictures, drawn from SVG at exactly the size
-// they are painted, so they stay crisp at any window size. Each size is
-// rendered once and kept.
+// they are painted, so they stay crisp at any window size. Only the files'
+// text is held: a picture is parsed when a size of it is first needed, and the
+// renderings most recently used are kept, up to a budget.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <QSvgRenderer>
 #include <array>
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "platform/immagini.h"
@@ -20,20 +21,35 @@ namespace cartavolo {
 
 class ImmaginiSvg {
  public:
-  // Reads every picture from `cartella`; on a missing or unreadable file
-  // returns false and names it in `errore`.
+  // Reads every picture's file from `cartella`; on a missing or unreadable
+  // file returns false and names it in `errore`.
   bool carica(const QString& cartella, QString& errore);
-  // Picture `immagine` rendered at `dimensione` pixels.
+  // Picture `immagine` rendered at `dimensione` pixels. The reference holds
+  // until the next call.
   const QImage& immagine(int immagine, QSize dimensione);
   // For a widget: `dimensione` logical pixels, rendered at `rapporto` device
   // pixels to each.
   QPixmap pixmap(int immagine, QSize dimensione, qreal rapporto);
-  // How many renderings are kept.
+  // How many renderings are kept, their bytes, and the most they may take.
   std::size_t rese() const { return resi_.size(); }
+  qsizetype byte_rese() const { return byte_; }
+  qsizetype byte_massimi() const { return byte_massimi_; }
 
  private:
-  std::array<std::unique_ptr<QSvgRenderer>, NUM_IMMAGINI + 1> svg_;
-  std::map<std::pair<int, std::pair<int, int>>, QImage> resi_;
+  using Chiave = std::pair<int, std::pair<int, int>>;
+  struct Resa {
+    QImage immagine;
+    std::uint64_t uso;
+  };
+  QImage rendi(int immagine, QSize dimensione) const;
+  void fai_posto(qsizetype serve);
+
+  std::array<QByteArray, NUM_IMMAGINI + 1> svg_;
+  std::array<QString, NUM_IMMAGINI + 1> percorsi_;
+  std::map<Chiave, Resa> resi_;
+  std::uint64_t orologio_ = 0;
+  qsizetype byte_ = 0;
+  qsizetype byte_massimi_ = 0;
 };
 
 }  // namespace cartavolo
