@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/audio_sdl.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "model/avvisi.h"
 #include "platform/midi.h"
+#include "platform/sdl/sdl_dinamico.h"
 
 namespace cartavolo {
 
@@ -22,64 +21,70 @@ constexpr const char* SOUNDFONT[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
 
 AudioSdl::AudioSdl(const std::string& cartella, Posta posta, Ritardo ritardo)
     : posta_(std::move(posta)), ritardo_(std::move(ritardo)) {
+  std::string errore;
+  sdl_fn_ = funzioni_sdl(errore);
+  if (!sdl_fn_) {
+    avvisa(Argomento::audio, "no sound: " + errore);
+    return;
+  }
   // SDL would turn SIGINT and SIGTERM into events nobody reads: the program
   // could then no longer be stopped by them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    avvisa(Argomento::audio, std::string("no sound: ") + SDL_GetError());
+  sdl_fn_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl_fn_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    avvisa(Argomento::audio, std::string("no sound: ") + sdl_fn_->SDL_GetError());
     return;
   }
   sdl_ = true;
-  Mix_Init(MIX_INIT_MID);
+  sdl_fn_->Mix_Init(MIX_INIT_MID);
   for (const char* sf : SOUNDFONT) {
     std::error_code e;
     if (!std::filesystem::exists(sf, e)) continue;
-    Mix_SetSoundFonts(sf);
+    sdl_fn_->Mix_SetSoundFonts(sf);
     break;
   }
   attuale = this;
   if (!apri_dispositivo()) {
-    avvisa(Argomento::audio, std::string("no sound: ") + Mix_GetError());
+    avvisa(Argomento::audio, std::string("no sound: ") + sdl_fn_->SDL_GetError());
     return;
   }
   disponibile_ = true;
   // Loaded in the device's format, which every later opening asks for again.
   const std::string wav = cartella + "/carta.wav";
-  carta_ = Mix_LoadWAV(wav.c_str());
-  if (!carta_) avvisa(Argomento::audio, "no card sound: " + wav + ": " + Mix_GetError());
+  carta_ = sdl_fn_->Mix_LoadWAV_RW(sdl_fn_->SDL_RWFromFile(wav.c_str(), "rb"), 1);
+  if (!carta_) avvisa(Argomento::audio, "no card sound: " + wav + ": " + sdl_fn_->SDL_GetError());
   riposa_tra_poco();
 }
 
 AudioSdl::~AudioSdl() {
   if (aperto_) {
     // Once the hook is off no completion can start; a stop makes none.
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    sdl_fn_->Mix_HookMusicFinished(nullptr);
+    sdl_fn_->Mix_HaltMusic();
+    sdl_fn_->Mix_HaltChannel(-1);
   }
   attuale = nullptr;
-  if (brano_) Mix_FreeMusic(brano_);
-  if (carta_) Mix_FreeChunk(carta_);
-  if (aperto_) Mix_CloseAudio();
+  if (brano_) sdl_fn_->Mix_FreeMusic(brano_);
+  if (carta_) sdl_fn_->Mix_FreeChunk(carta_);
+  if (aperto_) sdl_fn_->Mix_CloseAudio();
   if (sdl_) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_fn_->Mix_Quit();
+    sdl_fn_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
 bool AudioSdl::apri_dispositivo() {
   if (aperto_) return true;
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+  if (sdl_fn_->Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
   aperto_ = true;
-  Mix_AllocateChannels(1);
-  Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
-  Mix_HookMusicFinished(fine_musica);
+  sdl_fn_->Mix_AllocateChannels(1);
+  sdl_fn_->Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+  sdl_fn_->Mix_HookMusicFinished(fine_musica);
   return true;
 }
 
 void AudioSdl::chiudi_dispositivo() {
-  Mix_HookMusicFinished(nullptr);
-  Mix_CloseAudio();
+  sdl_fn_->Mix_HookMusicFinished(nullptr);
+  sdl_fn_->Mix_CloseAudio();
   aperto_ = false;
 }
 
@@ -91,7 +96,7 @@ void AudioSdl::riposa_tra_poco() {
   std::weak_ptr<int> vivo = vivo_;
   ritardo_(RIPOSO_MS, [this, vivo, n] {
     if (vivo.expired() || n != suoni_ || !aperto_ || brano_) return;
-    if (Mix_Playing(-1) > 0) {
+    if (sdl_fn_->Mix_Playing(-1) > 0) {
       riposa_tra_poco();
       return;
     }
@@ -102,7 +107,7 @@ void AudioSdl::riposa_tra_poco() {
 void AudioSdl::suona_carta() {
   if (!carta_ || !apri_dispositivo()) return;
   // On its one channel a new play cuts the last one short and starts over.
-  Mix_PlayChannel(0, carta_, 0);
+  sdl_fn_->Mix_PlayChannelTimed(0, carta_, 0, -1);
   riposa_tra_poco();
 }
 
@@ -114,12 +119,12 @@ bool AudioSdl::apri(const std::string& file) {
     return false;
   }
   if (!apri_dispositivo()) {
-    fallita(Argomento::audio, std::string("no sound: ") + Mix_GetError());
+    fallita(Argomento::audio, std::string("no sound: ") + sdl_fn_->SDL_GetError());
     return false;
   }
-  brano_ = Mix_LoadMUS(file.c_str());
+  brano_ = sdl_fn_->Mix_LoadMUS(file.c_str());
   if (!brano_) {
-    fallita(Argomento::musica, "cannot open " + file + ": " + Mix_GetError());
+    fallita(Argomento::musica, "cannot open " + file + ": " + sdl_fn_->SDL_GetError());
     riposa_tra_poco();
     return false;
   }
@@ -129,8 +134,8 @@ bool AudioSdl::apri(const std::string& file) {
 bool AudioSdl::suona() {
   if (!brano_) return false;
   ferma();
-  if (Mix_PlayMusic(brano_, 0) != 0) {
-    fallita(Argomento::musica, std::string("cannot play: ") + Mix_GetError());
+  if (sdl_fn_->Mix_PlayMusic(brano_, 0) != 0) {
+    fallita(Argomento::musica, std::string("cannot play: ") + sdl_fn_->SDL_GetError());
     return false;
   }
   return true;
@@ -139,7 +144,7 @@ bool AudioSdl::suona() {
 void AudioSdl::chiudi() {
   ferma();
   if (!brano_) return;
-  Mix_FreeMusic(brano_);
+  sdl_fn_->Mix_FreeMusic(brano_);
   brano_ = nullptr;
   riposa_tra_poco();
 }
@@ -147,7 +152,7 @@ void AudioSdl::chiudi() {
 // The mixer calls the hook for a stop too, inside Mix_HaltMusic: the hook
 // reads the number before it moves on, so that stop never counts as an end.
 void AudioSdl::ferma() {
-  if (aperto_) Mix_HaltMusic();
+  if (aperto_) sdl_fn_->Mix_HaltMusic();
   ++generazione_;
 }
 

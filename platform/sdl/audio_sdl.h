@@ -21,6 +21,8 @@
 
 namespace cartavolo {
 
+struct FunzioniSdl;
+
 class AudioSdl : public Suoni, public LettoreMusica {
  public:
   // Hands a call to the game's thread, to run after the current event. May be
@@ -60,6 +62,8 @@ class AudioSdl : public Suoni, public LettoreMusica {
 
   Posta posta_;
   Ritardo ritardo_;
+  // Null when the libraries could not be loaded: the game is then silent.
+  const FunzioniSdl* sdl_fn_ = nullptr;
   bool sdl_ = false;
   bool disponibile_ = false;
   bool aperto_ = false;
