@@ -7,43 +7,58 @@ namespace cartavolo {
 
 namespace {
 
-// The run-time names of the libraries the development package links.
-constexpr const char* LIBRERIA_SDL = "libSDL2-2.0.so.0";
-constexpr const char* LIBRERIA_MIXER = "libSDL2_mixer-2.0.so.0";
-
+template <typename Funzioni>
 struct Caricate {
-  FunzioniSdl funzioni;
+  Funzioni funzioni;
   std::string errore;
   bool pronte = false;
 };
 
-Caricate carica() {
-  Caricate c;
-  // Never closed: the mixer's threads and hooks live as long as the process.
-  void* sdl = dlopen(LIBRERIA_SDL, RTLD_NOW | RTLD_LOCAL);
-  void* mixer = sdl ? dlopen(LIBRERIA_MIXER, RTLD_NOW | RTLD_LOCAL) : nullptr;
-  if (!mixer) {
-    c.errore = dlerror();
-    return c;
+// The library by its run-time name, never closed: SDL's threads and the
+// mixer's hooks live as long as the process.
+void* apri_libreria(const char* nome, std::string& errore) {
+  void* libreria = dlopen(nome, RTLD_NOW | RTLD_LOCAL);
+  if (!libreria) errore = dlerror();
+  return libreria;
+}
+
+#define CARTAVOLO_CARICA(nome)                                                 \
+  c.funzioni.nome = reinterpret_cast<decltype(&::nome)>(dlsym(libreria, #nome)); \
+  if (!c.funzioni.nome) {                                                      \
+    c.errore = std::string("no function ") + #nome;                            \
+    return c;                                                                  \
   }
-#define CARTAVOLO_CARICA(nome)                                                       \
-  c.funzioni.nome = reinterpret_cast<decltype(&::nome)>(dlsym(sdl, #nome));          \
-  if (!c.funzioni.nome)                                                              \
-    c.funzioni.nome = reinterpret_cast<decltype(&::nome)>(dlsym(mixer, #nome));      \
-  if (!c.funzioni.nome) {                                                            \
-    c.errore = std::string("no function ") + #nome;                                  \
-    return c;                                                                        \
-  }
+
+Caricate<FunzioniSdl> carica_sdl() {
+  Caricate<FunzioniSdl> c;
+  void* libreria = apri_libreria("libSDL2-2.0.so.0", c.errore);
+  if (!libreria) return c;
   CARTAVOLO_FUNZIONI_SDL(CARTAVOLO_CARICA)
-#undef CARTAVOLO_CARICA
   c.pronte = true;
   return c;
 }
 
+Caricate<FunzioniMixer> carica_mixer() {
+  Caricate<FunzioniMixer> c;
+  void* libreria = apri_libreria("libSDL2_mixer-2.0.so.0", c.errore);
+  if (!libreria) return c;
+  CARTAVOLO_FUNZIONI_MIXER(CARTAVOLO_CARICA)
+  c.pronte = true;
+  return c;
+}
+
+#undef CARTAVOLO_CARICA
+
 }  // namespace
 
 const FunzioniSdl* funzioni_sdl(std::string& errore) {
-  static const Caricate caricate = carica();
+  static const Caricate<FunzioniSdl> caricate = carica_sdl();
+  errore = caricate.errore;
+  return caricate.pronte ? &caricate.funzioni : nullptr;
+}
+
+const FunzioniMixer* funzioni_mixer(std::string& errore) {
+  static const Caricate<FunzioniMixer> caricate = carica_mixer();
   errore = caricate.errore;
   return caricate.pronte ? &caricate.funzioni : nullptr;
 }

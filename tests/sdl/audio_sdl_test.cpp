@@ -181,6 +181,10 @@ TEST_F(AudioSdlTest, TheDeviceRestsInSilenceAndWakesForTheNextSound) {
 
 TEST_F(AudioSdlTest, AShortSongPlaysAndThenReportsItsEnd) {
   crea();
+  // The card sound's device rests first: the song has a device of its own,
+  // and on the disk driver each device writes the same file.
+  passa_il_tempo();
+  ASSERT_FALSE(audio->aperto());
   ASSERT_TRUE(audio->apri((cartella / "breve.mid").string()));
   ASSERT_TRUE(audio->suona());
   servi(20s, true);
@@ -243,6 +247,27 @@ TEST_F(AudioSdlTest, TheDeferredSoundIsSetUpByItsFirstUse) {
   EXPECT_EQ(fini, std::vector<int>{FINE_FALLITA});
   differito.prepara();  // already set up: nothing new
   EXPECT_TRUE(differito.preparato());
+}
+
+// Whether SDL2_mixer is mapped into this process.
+bool mixer_caricato() {
+  std::ifstream mappe("/proc/self/maps");
+  std::string riga;
+  while (std::getline(mappe, riga))
+    if (riga.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+
+// While no song is chosen nothing of the music is loaded: the card sound
+// needs SDL alone. (ctest runs each test in a process of its own.)
+TEST_F(AudioSdlTest, TheMixerIsLoadedByTheFirstSongOnly) {
+  if (mixer_caricato()) GTEST_SKIP() << "an earlier test in this process loaded the mixer";
+  crea();
+  audio->suona_carta();
+  servi(100ms);
+  EXPECT_FALSE(mixer_caricato());
+  ASSERT_TRUE(audio->apri((cartella / "breve.mid").string()));
+  EXPECT_TRUE(mixer_caricato());
 }
 
 TEST_F(AudioSdlTest, SignalsStillEndTheProgram) {
