@@ -19,7 +19,7 @@
 #include "platform/qt/posta_qt.h"
 #include "platform/qt/registro_qt.h"
 #include "platform/qt/traduzioni.h"
-#include "platform/sdl/audio_sdl.h"
+#include "platform/sdl/audio_differito.h"
 #include "players/campione.h"
 #include "scoring/qt/finestra_punteggio_qt.h"
 #include "storage/file_partita.h"
@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
   dirigi_avvisi(avviso_nel_registro);
   // The installed desktop entry and icon carry this id.
   QGuiApplication::setDesktopFileName("io.github.lumarvento.Cartavolo");
-  QApplication::setWindowIcon(QIcon::fromTheme("io.github.lumarvento.Cartavolo"));
   carica_traduzioni(app);
   const QString cartella = cartella_dati(QCoreApplication::applicationDirPath());
   ImmaginiSvg immagini;
@@ -50,13 +49,20 @@ int main(int argc, char** argv) {
   // For tools/schermate.sh alone: a faster pace (see the README).
   if (const double volte = qEnvironmentVariableIntValue("CARTAVOLO_RITMO"); volte > 1)
     ciclo.ritmo(volte);
-  AudioSdl suoni(cartella.toStdString(), posta_qt, ritarda_qt);
+  AudioDifferito suoni(cartella.toStdString(), posta_qt, ritarda_qt);
   CasualeOrologio casuale;
   // The play draws through the recorder, which keeps each number for the
   // match's record; the shuffles draw from the same generator directly.
   CasualeRegistrato estrazioni(casuale);
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
+  // Looking the icon up in the icon themes, and loading SDL and opening the
+  // sound device, take longer than showing the cloth. The window manager
+  // takes the icon when it comes; a sound wanted earlier sets SDL up then.
+  finestra.dopo_la_comparsa([&suoni] {
+    QApplication::setWindowIcon(QIcon::fromTheme("io.github.lumarvento.Cartavolo"));
+    suoni.prepara();
+  });
   ciclo.prima_di_attendere = [&finestra] { finestra.mostra_subito(); };
   Contesto ctx(Piattaforma{
       finestra.superficie(), ciclo, suoni, finestra, estrazioni, casuale, cartella.toStdString(),

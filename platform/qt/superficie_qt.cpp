@@ -24,9 +24,11 @@ void SuperficieQt::ridimensiona(QSize dimensione, qreal rapporto) {
   const QSize logica = immagine_.isNull() ? QSize() : tutta().size();
   const QSize serve = logica.expandedTo(dimensione);
   if (serve == logica && rapporto == immagine_.devicePixelRatio()) return;
+  // Three bytes a pixel: the surface is opaque, and a fourth byte would make
+  // it a third larger (2 MB more at 1920 x 1080) for nothing it shows.
   QImage nuova(
       QSize(int(std::ceil(serve.width() * rapporto)), int(std::ceil(serve.height() * rapporto))),
-      QImage::Format_RGB32);
+      QImage::Format_RGB888);
   nuova.setDevicePixelRatio(rapporto);
   nuova.fill(colore(sfondo_));
   if (!immagine_.isNull()) {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound through SDL2_mixer: the songs through FluidSynth with a General MIDI
-// soundfont, the card sound on a channel of its own. Without an audio device,
-// a soundfont or the card sound the game stays silent and goes on.
+// Sound through SDL2: the card sound on SDL's audio queue, and the songs
+// through SDL2_mixer and FluidSynth with a General MIDI soundfont, on a device
+// of their own that the first song opens (the mixer is not even loaded while
+// no song is chosen). Without an audio device, a soundfont or the card sound
+// the game stays silent and goes on.
 //
 // An open device keeps SDL's mixing thread waking dozens of times a second,
-// even for silence; so the device is closed once nothing has sounded for a
+// even for silence; so the devices are closed once nothing has sounded for a
 // few seconds and no song is open, and opened again by the next sound. A
 // player thinking over a card costs no CPU.
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -20,6 +23,9 @@
 #include "platform/suoni.h"
 
 namespace cartavolo {
+
+struct FunzioniSdl;
+struct FunzioniMixer;
 
 class AudioSdl : public Suoni, public LettoreMusica {
  public:
@@ -41,8 +47,8 @@ class AudioSdl : public Suoni, public LettoreMusica {
 
   // Whether the game has sound: an audio device could be opened at start.
   bool attivo() const { return disponibile_; }
-  // Whether the device is open now.
-  bool aperto() const { return aperto_; }
+  // Whether a device is open now.
+  bool aperto() const { return carta_dev_ != 0 || musica_aperta_; }
 
   void suona_carta() override;
   bool apri(const std::string& file) override;
@@ -51,8 +57,10 @@ class AudioSdl : public Suoni, public LettoreMusica {
 
  private:
   static void SDLCALL fine_musica();
-  bool apri_dispositivo();
-  void chiudi_dispositivo();
+  bool apri_carta();
+  bool apri_musica();
+  bool suona_ancora() const;
+  void chiudi_dispositivi();
   void riposa_tra_poco();
   void ferma();
   // Says why a song cannot play, and ends it as failed.
@@ -60,12 +68,20 @@ class AudioSdl : public Suoni, public LettoreMusica {
 
   Posta posta_;
   Ritardo ritardo_;
+  // Null when the library could not be loaded: the game is then silent. The
+  // mixer's, until the first song.
+  const FunzioniSdl* sdl_fn_ = nullptr;
+  const FunzioniMixer* mix_fn_ = nullptr;
   bool sdl_ = false;
   bool disponibile_ = false;
-  bool aperto_ = false;
+  // The card sound's device, and its sound in the format it was opened for.
+  SDL_AudioDeviceID carta_dev_ = 0;
+  SDL_AudioSpec formato_carta_{};
+  Uint8* carta_ = nullptr;
+  Uint32 lunghezza_carta_ = 0;
+  bool musica_aperta_ = false;
   // Moved on by every sound: a rest asked for before the latest sound is void.
   unsigned suoni_ = 0;
-  Mix_Chunk* carta_ = nullptr;
   Mix_Music* brano_ = nullptr;
   // Every stop or play the program makes moves it on: a completion that
   // carries an older number was a stop, or was overtaken, and is no end.

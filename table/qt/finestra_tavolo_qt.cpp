@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "model/testi.h"
 #include "platform/qt/tavolozza_qt.h"
@@ -119,18 +120,32 @@ void FinestraTavolo::crea_menu() {
   });
 }
 
+void FinestraTavolo::dopo_la_comparsa(std::function<void()> f) {
+  dopo_la_comparsa_.push_back(std::move(f));
+}
+
+void FinestraTavolo::dipingi_immagini_pannello() {
+  for (auto [c, immagine] : {std::pair(Controllo::avviso, IMG_AVVISO),
+                             std::pair(Controllo::testo, IMG_TESTO)})
+    static_cast<QLabel*>(controlli_[c])->setPixmap(pixmap_di(immagini_, immagine));
+}
+
 void FinestraTavolo::crea_controlli() {
-  auto etichetta = [this](Controllo c, const QPixmap& immagine) {
+  auto etichetta = [this](Controllo c, QSize dimensione) {
     auto* l = new QLabel(panno_);
-    l->setPixmap(immagine);
-    l->resize(immagine.deviceIndependentSize().toSize());
+    l->resize(dimensione);
     controlli_[c] = l;
   };
-  etichetta(Controllo::avviso, pixmap_di(immagini_, IMG_AVVISO));
+  const auto dimensione = [](int immagine) {
+    const Dimensione d = dimensione_immagine(immagine);
+    return QSize(d.larghezza, d.altezza);
+  };
+  etichetta(Controllo::avviso, dimensione(IMG_AVVISO));
   // The panel group keeps its design size when the window's resize scales the controls.
   controlli_[Controllo::avviso]->setFixedSize(controlli_[Controllo::avviso]->size());
-  etichetta(Controllo::testo, pixmap_di(immagini_, IMG_TESTO));
-  etichetta(Controllo::led, led());
+  etichetta(Controllo::testo, dimensione(IMG_TESTO));
+  etichetta(Controllo::led, QSize(14, 14));
+  static_cast<QLabel*>(controlli_[Controllo::led])->setPixmap(led());
 
   auto* crediti = new QLabel(panno_);
   crediti->setStyleSheet("color: #FFFF80;");
@@ -208,6 +223,14 @@ void FinestraTavolo::mostra() {
   // The cloth must have its size before the set-up measures it.
   if (layout()) layout()->activate();
   superficie_.ridimensiona(panno_->size());
+  // The panel's pictures carry lettering, which takes longer to render than
+  // the cloth to show: they come with the first events served once the
+  // window is on the screen. Until then the window must stay free to answer
+  // the manager's expose, which under Xvfb brings the cloth's first sight.
+  QTimer::singleShot(0, this, [this] {
+    dipingi_immagini_pannello();
+    for (auto& f : std::exchange(dopo_la_comparsa_, {})) f();
+  });
 }
 
 // Under a window manager the maximise is a request carried out later: the

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/finestra.h"
 #include "platform/qt/immagini_svg.h"
@@ -37,6 +38,9 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::function<void(QPointF)> alla_pressione;
   // The window's size changed.
   std::function<void()> al_ridimensionamento;
+  // Runs `f` once the window is first on the screen, with the panel's
+  // pictures: start-up work the first sight of the table need not wait for.
+  void dopo_la_comparsa(std::function<void()> f);
 
   double larghezza_twips() const override;
   double altezza_twips() const override;
@@ -70,11 +74,13 @@ class FinestraTavolo : public QMainWindow, public Finestra {
  private:
   void crea_menu();
   void crea_controlli();
+  void dipingi_immagini_pannello();
   void esci();
   void attendi_dimensione_finale();
   QSize dimensione_esterna() const;
 
   ImmaginiSvg& immagini_;
+  std::vector<std::function<void()>> dopo_la_comparsa_;
   SuperficieQt superficie_;
   PannoTavolo* panno_;
   std::map<Controllo, QWidget*> controlli_;

@@ -39,7 +39,7 @@ TEST_F(AltaRisoluzione, CardsArePaintedAtDevicePixels) {
   QImage attesa(QSize(200, 372), QImage::Format_RGB32);
   attesa.fill(QColor::fromRgb(colori::panno));
   QPainter(&attesa).drawImage(0, 0, immagini.immagine(17, QSize(200, 372)));
-  EXPECT_EQ(s.immagine().copy(102, 42, 200, 372), attesa);
+  EXPECT_EQ(s.immagine().copy(102, 42, 200, 372).convertToFormat(QImage::Format_RGB32), attesa);
   // The device pixels just outside the card are bare cloth.
   EXPECT_EQ(s.immagine().pixel(101, 200) & 0xFFFFFF, colori::panno);
   EXPECT_EQ(s.immagine().pixel(302, 200) & 0xFFFFFF, colori::panno);
@@ -64,7 +64,8 @@ TEST_F(AltaRisoluzione, ACardKeepsOneSizeWhereverItLands) {
     for (double x : {10.4, 90.5, 170.6, 250.49}) {
       s.dipingi(9, x, 20.6, 60.5, 111.5);
       const QPoint angolo(qRound(qRound(x) * rapporto), qRound(21 * rapporto));
-      EXPECT_EQ(s.immagine().copy(QRect(angolo, d)), attesa) << x;
+      EXPECT_EQ(s.immagine().copy(QRect(angolo, d)).convertToFormat(QImage::Format_RGB32), attesa)
+          << x;
       EXPECT_EQ(s.immagine().pixel(angolo + QPoint(d.width(), 0)) & 0xFFFFFF, colori::panno);
     }
     EXPECT_EQ(svg.rese(), 1u);

@@ -63,8 +63,10 @@ class FinestraTavoloTest : public ::testing::Test {
     return img;
   }
   QImage dipinta(const Rettangolo& r, QSize d) {
-    return finestra->superficie().immagine().copy(
-        QRect(QPoint(std::lround(r.left), std::lround(r.top)), d));
+    return finestra->superficie()
+        .immagine()
+        .copy(QRect(QPoint(std::lround(r.left), std::lround(r.top)), d))
+        .convertToFormat(QImage::Format_RGB32);
   }
 
   ImmaginiSvg immagini;

@@ -125,8 +125,10 @@ class ManoFinestraTest : public prova::TavoloQtProva {
   }
 
   QImage dipinta(const Rettangolo& r) {
-    return finestra->superficie().immagine().copy(
-        QRect(qRound(r.left), qRound(r.top), qRound(r.width) - 1, qRound(r.height) - 1));
+    return finestra->superficie()
+        .immagine()
+        .copy(QRect(qRound(r.left), qRound(r.top), qRound(r.width) - 1, qRound(r.height) - 1))
+        .convertToFormat(QImage::Format_RGB32);
   }
 
   std::function<void()> prima_del_gesto;

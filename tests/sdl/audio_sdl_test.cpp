@@ -3,6 +3,7 @@
 // to a file: the card sound and a song really make samples, a song that ends
 // reports its end, and the program's own stops never do; the device rests
 // in silence and wakes for the next sound.
+#include "platform/sdl/audio_differito.h"
 #include "platform/sdl/audio_sdl.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,10 @@ TEST_F(AudioSdlTest, TheDeviceRestsInSilenceAndWakesForTheNextSound) {
 
 TEST_F(AudioSdlTest, AShortSongPlaysAndThenReportsItsEnd) {
   crea();
+  // The card sound's device rests first: the song has a device of its own,
+  // and on the disk driver each device writes the same file.
+  passa_il_tempo();
+  ASSERT_FALSE(audio->aperto());
   ASSERT_TRUE(audio->apri((cartella / "breve.mid").string()));
   ASSERT_TRUE(audio->suona());
   servi(20s, true);
@@ -215,6 +220,54 @@ TEST_F(AudioSdlTest, ASongThatCannotOpenReportsAFailure) {
   EXPECT_FALSE(audio->suona());
   servi(200ms);
   EXPECT_EQ(risultati, (std::vector<int>{FINE_FALLITA, FINE_FALLITA}));
+}
+
+// The game's sound is set up by its first use, or when the window is on the
+// screen: until then the device stays untouched. Once set up it plays, and the
+// end of a song reaches the game's listener.
+TEST_F(AudioSdlTest, TheDeferredSoundIsSetUpByItsFirstUse) {
+  std::vector<int> fini;
+  AudioDifferito differito(
+      cartella.string(),
+      [this](std::function<void()> f) {
+        std::lock_guard<std::mutex> l(m);
+        posta.push_back(std::move(f));
+      },
+      [this](int, std::function<void()> f) { ritardi.push_back(std::move(f)); });
+  differito.al_termine = [&fini](int r) { fini.push_back(r); };
+  differito.chiudi();
+  EXPECT_FALSE(differito.preparato());
+  EXPECT_FALSE(fs::exists(grezzo)) << "nothing opened the device";
+  differito.suona_carta();
+  EXPECT_TRUE(differito.preparato());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(picco(), 1000);
+  EXPECT_FALSE(differito.apri((cartella / "rotto.mid").string()));
+  servi(200ms);
+  EXPECT_EQ(fini, std::vector<int>{FINE_FALLITA});
+  differito.prepara();  // already set up: nothing new
+  EXPECT_TRUE(differito.preparato());
+}
+
+// Whether SDL2_mixer is mapped into this process.
+bool mixer_caricato() {
+  std::ifstream mappe("/proc/self/maps");
+  std::string riga;
+  while (std::getline(mappe, riga))
+    if (riga.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+
+// While no song is chosen nothing of the music is loaded: the card sound
+// needs SDL alone. (ctest runs each test in a process of its own.)
+TEST_F(AudioSdlTest, TheMixerIsLoadedByTheFirstSongOnly) {
+  if (mixer_caricato()) GTEST_SKIP() << "an earlier test in this process loaded the mixer";
+  crea();
+  audio->suona_carta();
+  servi(100ms);
+  EXPECT_FALSE(mixer_caricato());
+  ASSERT_TRUE(audio->apri((cartella / "breve.mid").string()));
+  EXPECT_TRUE(mixer_caricato());
 }
 
 TEST_F(AudioSdlTest, SignalsStillEndTheProgram) {
