@@ -15,8 +15,7 @@ class CampioneSincrono : public Giocatore {
   CampioneSincrono(Casuale& estrazioni, int iterazioni)
       : estrazioni_(estrazioni), iterazioni_(iterazioni) {}
   Scelta gioca(const Vista& vista) override {
-    const auto seme = static_cast<std::uint64_t>(estrazioni_.uniforme() * 9007199254740992.0);
-    return decidi_campione(vista, {iterazioni_, seme});
+    return decidi_campione(vista, {iterazioni_, seme_intero(estrazioni_)});
   }
 
  private:

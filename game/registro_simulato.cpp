@@ -23,7 +23,6 @@ RegistroSimulato registra_partita_simulata(std::uint64_t seme, int variante,
   Contesto& ctx = sim.contesto();
   Stato& s = ctx.s;
   s.punti_vittoria = 11;
-  if (iterazioni_campioni > 0) s.avversari = Avversari::campioni;
   ScrittoreRegistro scrittore(s, estrazioni, cartella);
   scrittore.iterazioni_campioni = iterazioni_campioni;
   scrittore.adesso = [seme, variante] {

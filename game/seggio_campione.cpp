@@ -18,14 +18,9 @@ SeggioCampione::~SeggioCampione() {
   ferma();
 }
 
-// The generator gives 53 random bits in [0, 1): they make the seed whole.
-std::uint64_t SeggioCampione::estrai_seme() {
-  return static_cast<std::uint64_t>(ctx_.p.casuale.uniforme() * 9007199254740992.0);
-}
-
 void SeggioCampione::prepara(const Vista& vista) {
   ferma();
-  avvia(vista, estrai_seme());
+  avvia(vista, seme_intero(ctx_.p.casuale));
 }
 
 void SeggioCampione::avvia(const Vista& vista, std::uint64_t seme) {
@@ -62,7 +57,7 @@ Scelta SeggioCampione::gioca(const Vista& vista) {
   if (!lavoro_ || !(lavoro_->vista == vista)) {
     // Not announced on this view (a hand taken up, a caller of its own): the
     // seed already drawn for this play serves, so that each play draws one.
-    const std::uint64_t seme = lavoro_ ? lavoro_->opzioni.seme : estrai_seme();
+    const std::uint64_t seme = lavoro_ ? lavoro_->opzioni.seme : seme_intero(ctx_.p.casuale);
     ferma();
     avvia(vista, seme);
   }

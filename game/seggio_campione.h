@@ -58,7 +58,6 @@ class SeggioCampione : public Giocatore {
   void avvia(const Vista& vista, std::uint64_t seme);
   // Stops the search in course, if any, and forgets it: its move is never played.
   void ferma();
-  std::uint64_t estrai_seme();
 
   Contesto& ctx_;
   Ricerca ricerca_;

@@ -33,7 +33,10 @@ Simulazione::Simulazione(ImpostazioniSim imp) : imp_(std::move(imp)) {
   // One Campione serves every seat it takes: it keeps nothing between decisions.
   if (imp_.avversari_campioni || imp_.partner_campione) {
     campione_ = std::make_unique<CampioneSincrono>(ctx_->p.casuale, imp_.iterazioni);
-    if (imp_.avversari_campioni) ctx_->giocatori[2] = ctx_->giocatori[4] = campione_.get();
+    if (imp_.avversari_campioni) {
+      ctx_->giocatori[2] = ctx_->giocatori[4] = campione_.get();
+      ctx_->s.avversari = Avversari::campioni;
+    }
     if (imp_.partner_campione) ctx_->giocatori[3] = campione_.get();
   }
   rapporti_finestra(*ctx_);

@@ -34,7 +34,8 @@ struct ImpostazioniSim {
   std::optional<std::string> suggerimento;
   std::unique_ptr<Casuale> estrazioni_suggerimento;
   // Seats 2 and 4, and seat 3, decide with the Campione search of
-  // `iterazioni` playouts, seeded from the play's draws.
+  // `iterazioni` playouts, seeded from the play's draws. The state's
+  // `avversari` then says "campioni", as the match's record writes it.
   bool avversari_campioni = false;
   bool partner_campione = false;
   int iterazioni = OpzioniCampione{}.iterazioni;

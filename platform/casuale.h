@@ -43,6 +43,11 @@ class CasualeSeme : public Casuale {
   std::uint64_t s_[4];
 };
 
+// One draw made a whole seed: the generator's 53 random bits in [0, 1).
+inline std::uint64_t seme_intero(Casuale& casuale) {
+  return static_cast<std::uint64_t>(casuale.uniforme() * 9007199254740992.0);
+}
+
 struct CasualeEsaurito : std::runtime_error {
   CasualeEsaurito() : std::runtime_error("the list of random numbers ran out") {}
 };

@@ -57,7 +57,7 @@ class Ricerca {
       const long per_mossa =
           std::max<long>(1, resto / (static_cast<long>(in_gioco.size()) * (giri - giro)));
       for (long j = 0; j < per_mossa && resto > 0; ++j) {
-        const auto seme = static_cast<std::uint64_t>(semi.uniforme() * 9007199254740992.0);
+        const std::uint64_t seme = seme_intero(semi);
         for (int i : in_gioco) {
           if (fermato(fermati_)) return scelta_corrente(in_gioco);
           CasualeSeme casuale(seme);

@@ -14,53 +14,50 @@ struct Caricate {
   bool pronte = false;
 };
 
+template <typename F>
+bool risolvi(void* libreria, const char* nome, F& funzione, std::string& errore) {
+  funzione = reinterpret_cast<F>(dlsym(libreria, nome));
+  if (!funzione) errore = std::string("no function ") + nome;
+  return funzione != nullptr;
+}
+
+#define CARTAVOLO_RISOLVI(nome) &&risolvi(libreria, #nome, f.nome, errore)
+bool risolvi_tutte(void* libreria, FunzioniSdl& f, std::string& errore) {
+  return true CARTAVOLO_FUNZIONI_SDL(CARTAVOLO_RISOLVI);
+}
+bool risolvi_tutte(void* libreria, FunzioniMixer& f, std::string& errore) {
+  return true CARTAVOLO_FUNZIONI_MIXER(CARTAVOLO_RISOLVI);
+}
+#undef CARTAVOLO_RISOLVI
+
 // The library by its run-time name, never closed: SDL's threads and the
 // mixer's hooks live as long as the process.
-void* apri_libreria(const char* nome, std::string& errore) {
+template <typename Funzioni>
+Caricate<Funzioni> carica(const char* nome) {
+  Caricate<Funzioni> c;
   void* libreria = dlopen(nome, RTLD_NOW | RTLD_LOCAL);
-  if (!libreria) errore = dlerror();
-  return libreria;
-}
-
-#define CARTAVOLO_CARICA(nome)                                                 \
-  c.funzioni.nome = reinterpret_cast<decltype(&::nome)>(dlsym(libreria, #nome)); \
-  if (!c.funzioni.nome) {                                                      \
-    c.errore = std::string("no function ") + #nome;                            \
-    return c;                                                                  \
-  }
-
-Caricate<FunzioniSdl> carica_sdl() {
-  Caricate<FunzioniSdl> c;
-  void* libreria = apri_libreria("libSDL2-2.0.so.0", c.errore);
-  if (!libreria) return c;
-  CARTAVOLO_FUNZIONI_SDL(CARTAVOLO_CARICA)
-  c.pronte = true;
+  if (!libreria)
+    c.errore = dlerror();
+  else
+    c.pronte = risolvi_tutte(libreria, c.funzioni, c.errore);
   return c;
 }
 
-Caricate<FunzioniMixer> carica_mixer() {
-  Caricate<FunzioniMixer> c;
-  void* libreria = apri_libreria("libSDL2_mixer-2.0.so.0", c.errore);
-  if (!libreria) return c;
-  CARTAVOLO_FUNZIONI_MIXER(CARTAVOLO_CARICA)
-  c.pronte = true;
-  return c;
+template <typename Funzioni>
+const Funzioni* una_volta(const char* nome, std::string& errore) {
+  static const Caricate<Funzioni> caricate = carica<Funzioni>(nome);
+  errore = caricate.errore;
+  return caricate.pronte ? &caricate.funzioni : nullptr;
 }
-
-#undef CARTAVOLO_CARICA
 
 }  // namespace
 
 const FunzioniSdl* funzioni_sdl(std::string& errore) {
-  static const Caricate<FunzioniSdl> caricate = carica_sdl();
-  errore = caricate.errore;
-  return caricate.pronte ? &caricate.funzioni : nullptr;
+  return una_volta<FunzioniSdl>("libSDL2-2.0.so.0", errore);
 }
 
 const FunzioniMixer* funzioni_mixer(std::string& errore) {
-  static const Caricate<FunzioniMixer> caricate = carica_mixer();
-  errore = caricate.errore;
-  return caricate.pronte ? &caricate.funzioni : nullptr;
+  return una_volta<FunzioniMixer>("libSDL2_mixer-2.0.so.0", errore);
 }
 
 }  // namespace cartavolo
