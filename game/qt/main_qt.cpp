@@ -31,6 +31,9 @@
 using namespace cartavolo;
 
 int main(int argc, char** argv) {
+  // The menus belong to the window, where the table has always had them;
+  // offering them to a desktop's global menu bar cost 2 ms of every start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   // What the core has to say goes to the game's log categories.
   dirigi_avvisi(avviso_nel_registro);
