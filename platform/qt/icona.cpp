@@ -8,10 +8,10 @@
 
 namespace cartavolo {
 
-// Drawn here rather than looked up in the icon themes: the lookup loads the
-// image-format plugins and keeps every size the theme has, up to 512 pixels,
-// about four megabytes for as long as the game runs. The desktop entry still
-// takes the icon from the theme.
+// Drawn here rather than looked up in the icon themes: with the game installed
+// where the themes find its icon, the lookup loaded the image-format plugins
+// and every size the theme has, up to 512 pixels, and the process held about
+// 4 MB more from then on. The desktop entry still takes the icon from the theme.
 QIcon icona_da_svg(const QString& percorso) {
   QSvgRenderer svg(percorso);
   if (!svg.isValid()) return {};
