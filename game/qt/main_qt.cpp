@@ -2,7 +2,6 @@
 // The game: the table window runs the start-up and the match loop, which waits
 // in the event loop whenever it waits for anything.
 #include <QApplication>
-#include <QIcon>
 #include <QStandardPaths>
 #include <exception>
 
@@ -15,6 +14,7 @@
 #include "platform/contesto.h"
 #include "platform/qt/cartella_dati.h"
 #include "platform/qt/ciclo_eventi_qt.h"
+#include "platform/qt/icona.h"
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
 #include "platform/qt/registro_qt.h"
@@ -31,6 +31,9 @@
 using namespace cartavolo;
 
 int main(int argc, char** argv) {
+  // The menus belong to the window, where the table has always had them;
+  // offering them to a desktop's global menu bar cost 2 ms of every start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   // What the core has to say goes to the game's log categories.
   dirigi_avvisi(avviso_nel_registro);
@@ -56,11 +59,11 @@ int main(int argc, char** argv) {
   CasualeRegistrato estrazioni(casuale);
   FinestraTavolo finestra(immagini);
   finestra.alla_chiusura = [&ciclo] { ciclo.chiudi(); };
-  // Looking the icon up in the icon themes, and loading SDL and opening the
-  // sound device, take longer than showing the cloth. The window manager
-  // takes the icon when it comes; a sound wanted earlier sets SDL up then.
+  // Drawing the icon, and loading SDL and opening the sound device, take
+  // longer than showing the cloth. The window manager takes the icon when it
+  // comes; a sound wanted earlier sets SDL up then.
   finestra.dopo_la_comparsa([&suoni] {
-    QApplication::setWindowIcon(QIcon::fromTheme("io.github.lumarvento.Cartavolo"));
+    QApplication::setWindowIcon(icona_da_svg(":/io.github.lumarvento.Cartavolo.svg"));
     suoni.prepara();
   });
   ciclo.prima_di_attendere = [&finestra] { finestra.mostra_subito(); };

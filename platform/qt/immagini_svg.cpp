@@ -39,7 +39,6 @@ bool ImmaginiSvg::carica(const QString& cartella, QString& errore) {
       errore = "unreadable card picture " + percorso;
       return false;
     }
-    svg_[i] = file.readAll();
     percorsi_[i] = percorso;
   }
   resi_.clear();
@@ -61,12 +60,14 @@ const QImage& ImmaginiSvg::immagine(int immagine, QSize dimensione) {
   return it->second.immagine;
 }
 
-// Parsed for this one rendering: the parsed document takes several times the
-// file's size, and a rendering is kept anyway.
+// Read and parsed for this one rendering: the parsed document takes several
+// times the file's size, and a rendering is kept anyway. Reading the file
+// again costs a hundredth of the rendering.
 QImage ImmaginiSvg::rendi(int immagine, QSize dimensione) const {
   QImage resa(dimensione.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   resa.fill(Qt::transparent);
-  QSvgRenderer svg(svg_[immagine]);
+  QFile file(percorsi_[immagine]);
+  QSvgRenderer svg(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
   if (!svg.isValid()) {
     avvisa(Argomento::file, "unreadable card picture " + percorsi_[immagine].toStdString());
     return resa;
@@ -91,7 +92,7 @@ void ImmaginiSvg::fai_posto(qsizetype serve) {
 QPixmap ImmaginiSvg::pixmap(int immagine, QSize dimensione, qreal rapporto) {
   const QSize dispositivo(qRound(dimensione.width() * rapporto),
                           qRound(dimensione.height() * rapporto));
-  QPixmap p = QPixmap::fromImage(this->immagine(immagine, dispositivo));
+  QPixmap p = QPixmap::fromImage(rendi(immagine, dispositivo));
   p.setDevicePixelRatio(rapporto);
   return p;
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card faces, backs and title pictures, drawn from SVG at exactly the size
-// they are painted, so they stay crisp at any window size. Only the files'
-// text is held: a picture is parsed when a size of it is first needed, and the
+// they are painted, so they stay crisp at any window size. Nothing of a file
+// is held: it is read and parsed when a size of its picture is needed, and the
 // renderings most recently used are kept, up to a budget.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -21,14 +20,14 @@ namespace cartavolo {
 
 class ImmaginiSvg {
  public:
-  // Reads every picture's file from `cartella`; on a missing or unreadable
+  // Finds every picture's file in `cartella`; on a missing or unreadable
   // file returns false and names it in `errore`.
   bool carica(const QString& cartella, QString& errore);
   // Picture `immagine` rendered at `dimensione` pixels. The reference holds
   // until the next call.
   const QImage& immagine(int immagine, QSize dimensione);
-  // For a widget: `dimensione` logical pixels, rendered at `rapporto` device
-  // pixels to each.
+  // For a widget, which holds its picture itself: `dimensione` logical
+  // pixels, rendered at `rapporto` device pixels to each, and not kept here.
   QPixmap pixmap(int immagine, QSize dimensione, qreal rapporto);
   // How many renderings are kept, their bytes, and the most they may take.
   std::size_t rese() const { return resi_.size(); }
@@ -44,7 +43,6 @@ class ImmaginiSvg {
   QImage rendi(int immagine, QSize dimensione) const;
   void fai_posto(qsizetype serve);
 
-  std::array<QByteArray, NUM_IMMAGINI + 1> svg_;
   std::array<QString, NUM_IMMAGINI + 1> percorsi_;
   std::map<Chiave, Resa> resi_;
   std::uint64_t orologio_ = 0;

@@ -125,9 +125,20 @@ void FinestraTavolo::dopo_la_comparsa(std::function<void()> f) {
 }
 
 void FinestraTavolo::dipingi_immagini_pannello() {
-  for (auto [c, immagine] : {std::pair(Controllo::avviso, IMG_AVVISO),
-                             std::pair(Controllo::testo, IMG_TESTO)})
-    static_cast<QLabel*>(controlli_[c])->setPixmap(pixmap_di(immagini_, immagine));
+  immagini_pannello_ = true;
+  static_cast<QLabel*>(controlli_[Controllo::testo])->setPixmap(pixmap_di(immagini_, IMG_TESTO));
+  immagine_avviso(controlli_[Controllo::avviso]->isVisibleTo(this));
+}
+
+// The panel's picture is the largest a widget holds, three quarters of a
+// megabyte, and the panel shows only as a match starts: the picture is held
+// while the panel shows.
+void FinestraTavolo::immagine_avviso(bool si) {
+  auto* l = static_cast<QLabel*>(controlli_[Controllo::avviso]);
+  if (!si)
+    l->setPixmap(QPixmap());
+  else if (immagini_pannello_ && l->pixmap().isNull())
+    l->setPixmap(pixmap_di(immagini_, IMG_AVVISO));
 }
 
 void FinestraTavolo::crea_controlli() {
@@ -271,6 +282,7 @@ void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
 
 void FinestraTavolo::visibile(Controllo c, bool si) {
   controllo(c)->setVisible(si);
+  if (c == Controllo::avviso) immagine_avviso(si);
 }
 bool FinestraTavolo::visibile(Controllo c) const {
   return controllo(c)->isVisible();

@@ -75,6 +75,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   void crea_menu();
   void crea_controlli();
   void dipingi_immagini_pannello();
+  void immagine_avviso(bool si);
   void esci();
   void attendi_dimensione_finale();
   QSize dimensione_esterna() const;
@@ -86,6 +87,8 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::map<Controllo, QWidget*> controlli_;
   std::map<VoceMenu, QAction*> voci_;
   bool uscita_ = false;
+  // The panel's pictures are painted once the window has shown.
+  bool immagini_pannello_ = false;
   QMenu* musica_ = nullptr;
 };
 

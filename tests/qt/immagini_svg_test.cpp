@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures' renderings: kept within their budget, the least recently used
 // dropped first, and the same pixels when a dropped one is rendered again. A
-// damaged picture is reported when it is needed and painted as nothing.
+// damaged picture, or one whose file has gone since the start, is reported
+// when it is needed and painted as nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ TEST(ImmaginiSvg, RenderingsStayWithinTheirBudgetDroppingTheLeastRecentlyUsed) {
   EXPECT_EQ(svg.rese(), rese);
 }
 
-TEST(ImmaginiSvg, ADamagedPictureIsReportedWhenNeededAndPaintedAsNothing) {
+TEST(ImmaginiSvg, ADamagedOrVanishedPictureIsReportedWhenNeededAndPaintedAsNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir("carte"));
@@ -72,11 +73,14 @@ TEST(ImmaginiSvg, ADamagedPictureIsReportedWhenNeededAndPaintedAsNothing) {
   QString errore;
   EXPECT_TRUE(svg.carica(dir.path() + "/carte", errore)) << errore.toStdString();
   EXPECT_TRUE(avvisi.empty());
+  ASSERT_TRUE(QFile::remove(dir.path() + "/carte/" + QString::fromStdString(file_immagine(18))));
   EXPECT_TRUE(vuota(svg.immagine(17, QSize(60, 110))));
+  EXPECT_TRUE(vuota(svg.immagine(18, QSize(60, 110))));
   EXPECT_FALSE(vuota(svg.immagine(16, QSize(60, 110))));
   dirigi_avvisi({});
-  ASSERT_EQ(avvisi.size(), 1u);
+  ASSERT_EQ(avvisi.size(), 2u);
   EXPECT_NE(avvisi[0].find("carte/17.svg"), std::string::npos) << avvisi[0];
+  EXPECT_NE(avvisi[1].find("carte/18.svg"), std::string::npos) << avvisi[1];
 }
 
 }  // namespace

@@ -200,10 +200,18 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
   int pannelli = 0, pressioni_mazzo = 0, carte_umano = 0;
   std::string annuncio;
   bool titolo = false;
+  // The panel's picture is held only while the panel shows.
+  int pannelli_con_immagine = 0, mazzi_con_immagine = 0;
+  const auto immagine_avviso = [&] {
+    return !qobject_cast<QLabel*>(finestra->controllo(Controllo::avviso))->pixmap().isNull();
+  };
   gioca([&] {
     Stato& s = ctx->s;
     QWidget* ok_continua = finestra->controllo(Controllo::ok_continua);
     if (pannello->isVisible()) {
+      // The pictures come with the first events once the window shows.
+      QCoreApplication::processEvents();
+      pannelli_con_immagine += immagine_avviso();
       if (++pannelli == 2) throw Uscita{};
       pannello->opzione(1)->click();
       pannello->ok()->click();
@@ -212,6 +220,7 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
       qobject_cast<QPushButton*>(ok_continua)->click();
     } else if (s.fase == Fase::mazzo) {
       ++pressioni_mazzo;
+      mazzi_con_immagine += immagine_avviso();
       titolo = finestra->controllo(Controllo::testo)->isVisible();
       premi(panno(), {s.centro_x, s.centro_y});
     } else if (s.fase == Fase::gioco1 && s.turno == 1) {
@@ -233,6 +242,8 @@ TEST_F(PartitaQt, FromThePanelThroughTwoHandsToThePanelAgain) {
   });
   const Stato& s = ctx->s;
   EXPECT_EQ(pannelli, 2);
+  EXPECT_EQ(pannelli_con_immagine, 2);
+  EXPECT_EQ(mazzi_con_immagine, 0);
   EXPECT_EQ(mani, 2);
   EXPECT_EQ(carte_umano, 18);  // nine cards a hand
   EXPECT_GE(pressioni_mazzo, 4);
