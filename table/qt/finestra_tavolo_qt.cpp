@@ -21,17 +21,13 @@
 #include "model/testi.h"
 #include "platform/qt/tavolozza_qt.h"
 #include "storage/qt/riquadro_statistiche_qt.h"
+#include "table/qt/etichetta_immagine_qt.h"
 #include "table/qt/pannello_partner_qt.h"
 #include "table/qt/panno_tavolo_qt.h"
 
 namespace cartavolo {
 
 namespace {
-
-QPixmap pixmap_di(ImmaginiSvg& immagini, int immagine) {
-  const Dimensione d = dimensione_immagine(immagine);
-  return immagini.pixmap(immagine, QSize(d.larghezza, d.altezza), qApp->devicePixelRatio());
-}
 
 // The capture indicator: a small red light.
 QPixmap led() {
@@ -124,39 +120,15 @@ void FinestraTavolo::dopo_la_comparsa(std::function<void()> f) {
   dopo_la_comparsa_.push_back(std::move(f));
 }
 
-void FinestraTavolo::dipingi_immagini_pannello() {
-  immagini_pannello_ = true;
-  static_cast<QLabel*>(controlli_[Controllo::testo])->setPixmap(pixmap_di(immagini_, IMG_TESTO));
-  immagine_avviso(controlli_[Controllo::avviso]->isVisibleTo(this));
-}
-
-// The panel's picture is the largest a widget holds, three quarters of a
-// megabyte, and the panel shows only as a match starts: the picture is held
-// while the panel shows.
-void FinestraTavolo::immagine_avviso(bool si) {
-  auto* l = static_cast<QLabel*>(controlli_[Controllo::avviso]);
-  if (!si)
-    l->setPixmap(QPixmap());
-  else if (immagini_pannello_ && l->pixmap().isNull())
-    l->setPixmap(pixmap_di(immagini_, IMG_AVVISO));
-}
-
 void FinestraTavolo::crea_controlli() {
-  auto etichetta = [this](Controllo c, QSize dimensione) {
-    auto* l = new QLabel(panno_);
-    l->resize(dimensione);
-    controlli_[c] = l;
-  };
-  const auto dimensione = [](int immagine) {
-    const Dimensione d = dimensione_immagine(immagine);
-    return QSize(d.larghezza, d.altezza);
-  };
-  etichetta(Controllo::avviso, dimensione(IMG_AVVISO));
+  controlli_[Controllo::avviso] = new EtichettaImmagine(immagini_, IMG_AVVISO, panno_);
   // The panel group keeps its design size when the window's resize scales the controls.
   controlli_[Controllo::avviso]->setFixedSize(controlli_[Controllo::avviso]->size());
-  etichetta(Controllo::testo, dimensione(IMG_TESTO));
-  etichetta(Controllo::led, QSize(14, 14));
-  static_cast<QLabel*>(controlli_[Controllo::led])->setPixmap(led());
+  controlli_[Controllo::testo] = new EtichettaImmagine(immagini_, IMG_TESTO, panno_);
+  auto* spia = new QLabel(panno_);
+  spia->resize(14, 14);
+  spia->setPixmap(led());
+  controlli_[Controllo::led] = spia;
 
   auto* crediti = new QLabel(panno_);
   crediti->setStyleSheet("color: #FFFF80;");
@@ -234,12 +206,10 @@ void FinestraTavolo::mostra() {
   // The cloth must have its size before the set-up measures it.
   if (layout()) layout()->activate();
   superficie_.ridimensiona(panno_->size());
-  // The panel's pictures carry lettering, which takes longer to render than
-  // the cloth to show: they come with the first events served once the
-  // window is on the screen. Until then the window must stay free to answer
-  // the manager's expose, which under Xvfb brings the cloth's first sight.
+  // Until the first events served once the window is on the screen, the
+  // window must stay free to answer the manager's expose, which under Xvfb
+  // brings the cloth's first sight.
   QTimer::singleShot(0, this, [this] {
-    dipingi_immagini_pannello();
     for (auto& f : std::exchange(dopo_la_comparsa_, {})) f();
   });
 }
@@ -282,7 +252,6 @@ void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
 
 void FinestraTavolo::visibile(Controllo c, bool si) {
   controllo(c)->setVisible(si);
-  if (c == Controllo::avviso) immagine_avviso(si);
 }
 bool FinestraTavolo::visibile(Controllo c) const {
   return controllo(c)->isVisible();

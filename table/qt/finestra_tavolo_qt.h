@@ -38,8 +38,8 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::function<void(QPointF)> alla_pressione;
   // The window's size changed.
   std::function<void()> al_ridimensionamento;
-  // Runs `f` once the window is first on the screen, with the panel's
-  // pictures: start-up work the first sight of the table need not wait for.
+  // Runs `f` once the window is first on the screen: start-up work the first
+  // sight of the table need not wait for.
   void dopo_la_comparsa(std::function<void()> f);
 
   double larghezza_twips() const override;
@@ -74,8 +74,6 @@ class FinestraTavolo : public QMainWindow, public Finestra {
  private:
   void crea_menu();
   void crea_controlli();
-  void dipingi_immagini_pannello();
-  void immagine_avviso(bool si);
   void esci();
   void attendi_dimensione_finale();
   QSize dimensione_esterna() const;
@@ -87,8 +85,6 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   std::map<Controllo, QWidget*> controlli_;
   std::map<VoceMenu, QAction*> voci_;
   bool uscita_ = false;
-  // The panel's pictures are painted once the window has shown.
-  bool immagini_pannello_ = false;
   QMenu* musica_ = nullptr;
 };
 
