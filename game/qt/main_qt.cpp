@@ -18,6 +18,7 @@
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
 #include "platform/qt/registro_qt.h"
+#include "platform/qt/stile_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_differito.h"
 #include "players/campione.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   // offering them to a desktop's global menu bar cost 2 ms of every start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
+  QApplication::setStyle(new StileTavolo);
   // What the core has to say goes to the game's log categories.
   dirigi_avvisi(avviso_nel_registro);
   // The installed desktop entry and icon carry this id.
