@@ -3,6 +3,7 @@
 // in the event loop whenever it waits for anything.
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <exception>
 
 #include "game/partita.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   // offering them to a desktop's global menu bar cost 2 ms of every start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
-  QApplication::setStyle(new StileTavolo);
+  // The style the user or the desktop chose, under the table's own.
+  QApplication::setStyle(new StileTavolo(QStyleFactory::create(QApplication::style()->name())));
   // What the core has to say goes to the game's log categories.
   dirigi_avvisi(avviso_nel_registro);
   // The installed desktop entry and icon carry this id.

@@ -56,7 +56,7 @@ class SuperficieQt : public Superficie {
   // Until something is drawn on a surface new or cleared, it is one colour
   // all over (`tinta_`) and `immagine_` may be stale or not made yet: the
   // window then shows the colour, and the start-up, whose first sight is the
-  // bare cloth, neither fills nor converts 6 MB of pixels for it.
+  // bare cloth, neither fills nor converts a screenful of pixels for it.
   QImage immagine_;
   std::optional<Colore> tinta_;
   QSize dispositivo_{0, 0};
