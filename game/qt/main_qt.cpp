@@ -3,6 +3,7 @@
 // in the event loop whenever it waits for anything.
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <exception>
 
 #include "game/partita.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/posta_qt.h"
 #include "platform/qt/registro_qt.h"
+#include "platform/qt/stile_qt.h"
 #include "platform/qt/traduzioni.h"
 #include "platform/sdl/audio_differito.h"
 #include "players/campione.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   // offering them to a desktop's global menu bar cost 2 ms of every start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
+  // The style the user or the desktop chose, under the table's own.
+  QApplication::setStyle(new StileTavolo(QStyleFactory::create(QApplication::style()->name())));
   // What the core has to say goes to the game's log categories.
   dirigi_avvisi(avviso_nel_registro);
   // The installed desktop entry and icon carry this id.

@@ -21,32 +21,61 @@ QColor colore(Colore c) {
 void SuperficieQt::ridimensiona(QSize dimensione, qreal rapporto) {
   if (dimensione.isEmpty() || rapporto <= 0) return;
   area_ = dimensione;
-  const QSize logica = immagine_.isNull() ? QSize() : tutta().size();
+  const QSize logica = dispositivo_.isEmpty() ? QSize() : tutta().size();
   const QSize serve = logica.expandedTo(dimensione);
-  if (serve == logica && rapporto == immagine_.devicePixelRatio()) return;
+  if (serve == logica && rapporto == rapporto_) return;
+  const QSize dispositivo(int(std::ceil(serve.width() * rapporto)),
+                          int(std::ceil(serve.height() * rapporto)));
+  if (dispositivo_.isEmpty() || (tinta_ && *tinta_ == sfondo_)) {
+    // Nothing drawn: still one colour, now larger.
+    dispositivo_ = dispositivo;
+    rapporto_ = rapporto;
+    tinta_ = sfondo_;
+    segnala(tutta());
+    return;
+  }
+  prepara();
   // Three bytes a pixel: the surface is opaque, and a fourth byte would make
   // it a third larger (2 MB more at 1920 x 1080) for nothing it shows.
-  QImage nuova(
-      QSize(int(std::ceil(serve.width() * rapporto)), int(std::ceil(serve.height() * rapporto))),
-      QImage::Format_RGB888);
+  QImage nuova(dispositivo, QImage::Format_RGB888);
   nuova.setDevicePixelRatio(rapporto);
   nuova.fill(colore(sfondo_));
-  if (!immagine_.isNull()) {
-    // Drawn at its logical size: rescaled only when the ratio changed.
-    QPainter p(&nuova);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPoint(0, 0), immagine_);
-  }
+  // Drawn at its logical size: rescaled only when the ratio changed.
+  QPainter p(&nuova);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QPoint(0, 0), immagine_);
+  p.end();
   immagine_ = std::move(nuova);
+  dispositivo_ = dispositivo;
+  rapporto_ = rapporto;
   segnala(tutta());
+}
+
+void SuperficieQt::prepara() {
+  if (!tinta_) return;
+  if (immagine_.size() != dispositivo_ || immagine_.devicePixelRatio() != rapporto_) {
+    immagine_ = QImage(dispositivo_, QImage::Format_RGB888);
+    immagine_.setDevicePixelRatio(rapporto_);
+  }
+  immagine_.fill(colore(*tinta_));
+  tinta_.reset();
+}
+
+const QImage& SuperficieQt::immagine() {
+  prepara();
+  return immagine_;
 }
 
 // The whole image in logical pixels.
 QRect SuperficieQt::tutta() const {
-  return QRect(QPoint(0, 0), immagine_.deviceIndependentSize().toSize());
+  return QRect(QPoint(0, 0), (QSizeF(dispositivo_) / rapporto_).toSize());
 }
 
 void SuperficieQt::mostra(QPainter& p, const QRect& area) const {
+  if (tinta_) {
+    p.fillRect(area & tutta(), colore(*tinta_));
+    return;
+  }
   const qreal r = immagine_.devicePixelRatio();
   p.drawImage(QRectF(area), immagine_,
               QRectF(area.x() * r, area.y() * r, area.width() * r, area.height() * r));
@@ -57,25 +86,29 @@ void SuperficieQt::segnala(const QRect& r) {
 }
 
 PittoreQt SuperficieQt::pittore(QPainter& p) const {
-  return PittoreQt(p, immagini_, immagine_.devicePixelRatio());
+  return PittoreQt(p, immagini_, rapporto_);
 }
 
 void SuperficieQt::dipingi(int immagine, double x, double y, double w, double h) {
+  prepara();
   QPainter p(&immagine_);
   segnala(pittore(p).dipingi(immagine, x, y, w, h));
 }
 
 void SuperficieQt::riempi(double x1, double y1, double x2, double y2, Colore c) {
+  prepara();
   QPainter p(&immagine_);
   segnala(pittore(p).riempi(x1, y1, x2, y2, c));
 }
 
 void SuperficieQt::contorno(double x1, double y1, double x2, double y2, Colore c) {
+  prepara();
   QPainter p(&immagine_);
   segnala(pittore(p).contorno(x1, y1, x2, y2, c));
 }
 
 void SuperficieQt::stampa(double x, double y, std::string_view testo, int punti, Colore c) {
+  prepara();
   QPainter p(&immagine_);
   segnala(pittore(p).stampa(x, y, testo, punti, c));
 }
@@ -87,14 +120,16 @@ Rettangolo SuperficieQt::riquadro_testo(double x, double y, std::string_view tes
 
 Colore SuperficieQt::pixel(double x, double y) const {
   // The first device pixel of the logical one.
-  const qreal r = immagine_.devicePixelRatio();
+  const qreal r = rapporto_;
   const QPoint p(px(std::floor(std::floor(x) * r)), px(std::floor(std::floor(y) * r)));
-  if (!immagine_.rect().contains(p)) return sfondo_;
+  if (!QRect(QPoint(0, 0), dispositivo_).contains(p)) return sfondo_;
+  if (tinta_) return *tinta_;
   return immagine_.pixel(p) & 0xFFFFFF;
 }
 
 void SuperficieQt::pulisci() {
-  immagine_.fill(colore(sfondo_));
+  if (dispositivo_.isEmpty()) return;
+  tinta_ = sfondo_;
   segnala(tutta());
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "platform/qt/immagini_svg.h"
 #include "platform/qt/pittore_qt.h"
@@ -26,7 +27,7 @@ class SuperficieQt : public Superficie {
   // logical pixel; a new ratio redraws what was painted at the new one.
   void ridimensiona(QSize dimensione, qreal rapporto = 1);
   // The backing image, at device pixels (its devicePixelRatio set).
-  const QImage& immagine() const { return immagine_; }
+  const QImage& immagine();
   // Paints the logical rectangle `area` of the surface at the same place of `p`.
   void mostra(QPainter& p, const QRect& area) const;
   // Called with the area each paint touched, for the window to repaint it.
@@ -47,9 +48,19 @@ class SuperficieQt : public Superficie {
   PittoreQt pittore(QPainter& p) const;
   void segnala(const QRect& r);
   QRect tutta() const;
+  // Before anything is drawn, the image is made real: at its size, filled
+  // with the one colour it held.
+  void prepara();
 
   ImmaginiSvg& immagini_;
+  // Until something is drawn on a surface new or cleared, it is one colour
+  // all over (`tinta_`) and `immagine_` may be stale or not made yet: the
+  // window then shows the colour, and the start-up, whose first sight is the
+  // bare cloth, neither fills nor converts a screenful of pixels for it.
   QImage immagine_;
+  std::optional<Colore> tinta_;
+  QSize dispositivo_{0, 0};
+  qreal rapporto_ = 1;
   QSize area_;
   Colore sfondo_ = 0x007000;
 };

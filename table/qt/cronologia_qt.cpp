@@ -28,9 +28,18 @@ PannelloCronologia::PannelloCronologia(FinestraTavolo& finestra, Contesto& ctx)
       ctx_(ctx),
       panno_(finestra.centralWidget()),
       voce_(finestra.voce(VoceMenu::cronologia)),
-      lista_(new QListWidget(panno_)),
       cronologia_(ctx.s),
       iscrizione_(ctx.eventi, cronologia_) {
+  panno_->installEventFilter(this);
+  cronologia_.al_cambio = [this] { aggiorna(); };
+  connect(voce_, &QAction::toggled, this, [this](bool si) { mostra(si); });
+  // Made after the window's controls, so that it lies over them and follows
+  // them when Tab goes round.
+  finestra.con_i_controlli(this, [this] { crea_lista(); });
+}
+
+void PannelloCronologia::crea_lista() {
+  lista_ = new QListWidget(panno_);
   lista_->setAccessibleName(testi::NOME_CRONOLOGIA);
   lista_->setWordWrap(true);
   lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,9 +54,9 @@ PannelloCronologia::PannelloCronologia(FinestraTavolo& finestra, Contesto& ctx)
   lista_->addItem(testi::CRONOLOGIA_VUOTA);
   lista_->hide();
   lista_->installEventFilter(this);
-  panno_->installEventFilter(this);
-  cronologia_.al_cambio = [this] { aggiorna(); };
-  connect(voce_, &QAction::toggled, this, [this](bool si) { mostra(si); });
+  // What was logged or asked for before.
+  aggiorna();
+  if (voce_->isChecked()) mostra(true);
 }
 
 PannelloCronologia::~PannelloCronologia() {
@@ -56,7 +65,7 @@ PannelloCronologia::~PannelloCronologia() {
 
 void PannelloCronologia::mostra(bool si) {
   if (voce_->isChecked() != si) voce_->setChecked(si);  // comes back here through toggled
-  if (si == lista_->isVisible()) return;
+  if (!lista_ || si == lista_->isVisible()) return;
   if (!si) {
     const bool aveva_i_tasti = lista_->hasFocus();
     lista_->hide();
@@ -72,6 +81,7 @@ void PannelloCronologia::mostra(bool si) {
 }
 
 void PannelloCronologia::aggiorna() {
+  if (!lista_) return;
   const auto& righe = cronologia_.righe();
   if (vuota_ && !righe.empty()) {
     delete lista_->takeItem(0);
@@ -101,7 +111,7 @@ bool PannelloCronologia::eventFilter(QObject* oggetto, QEvent* e) {
     return true;
   }
   // After the game's own handler has measured the table again.
-  if (oggetto == panno_ && e->type() == QEvent::Resize && lista_->isVisible())
+  if (oggetto == panno_ && e->type() == QEvent::Resize && lista_ && lista_->isVisible())
     QTimer::singleShot(0, this, [this] { posiziona(); });
   return false;
 }

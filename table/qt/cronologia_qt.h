@@ -29,6 +29,7 @@ class PannelloCronologia : public QObject {
   PannelloCronologia(FinestraTavolo& finestra, Contesto& ctx);
   ~PannelloCronologia() override;
 
+  // Null until the window's controls are made.
   QListWidget* lista() const { return lista_; }
   // Shows the panel (with the keys on it) or hides it, as the menu item is checked.
   void mostra(bool si);
@@ -40,11 +41,12 @@ class PannelloCronologia : public QObject {
   // new ones join its bottom.
   void aggiorna();
   void posiziona();
+  void crea_lista();
 
   Contesto& ctx_;
   QWidget* panno_;
   QAction* voce_;
-  QListWidget* lista_;
+  QListWidget* lista_ = nullptr;
   Cronologia cronologia_;
   Iscrizione iscrizione_;
   long tolte_viste_ = 0;

@@ -56,6 +56,28 @@ QTextEdit* pannello_di_testo() {
   return t;
 }
 
+// What a control shows as its text, for each kind of control the game writes to.
+void scrivi(QWidget* w, const QString& q) {
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(q);
+    l->adjustSize();
+  } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->setText(q);
+  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    e->setPlainText(q);
+  } else if (auto* r = qobject_cast<QLineEdit*>(w)) {
+    r->setText(q);
+  }
+}
+
+QString leggi(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
+  if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
+  if (auto* r = qobject_cast<const QLineEdit*>(w)) return r->text();
+  return {};
+}
+
 }  // namespace
 
 FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini) : immagini_(immagini), superficie_(immagini) {
@@ -69,7 +91,6 @@ FinestraTavolo::FinestraTavolo(ImmaginiSvg& immagini) : immagini_(immagini), sup
   };
   setCentralWidget(panno_);
   crea_menu();
-  crea_controlli();
   if (QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
 }
 
@@ -118,6 +139,23 @@ void FinestraTavolo::crea_menu() {
 
 void FinestraTavolo::dopo_la_comparsa(std::function<void()> f) {
   dopo_la_comparsa_.push_back(std::move(f));
+}
+
+void FinestraTavolo::con_i_controlli(QObject* contesto, std::function<void()> f) {
+  if (costruiti_)
+    f();
+  else
+    in_attesa_.emplace_back(contesto, std::move(f));
+}
+
+void FinestraTavolo::costruisci_controlli() {
+  if (costruiti_) return;
+  costruiti_ = true;
+  crea_controlli();
+  for (auto& [contesto, f] : std::exchange(in_attesa_, {}))
+    if (contesto) f();
+  if (std::exchange(ridimensionamento_in_attesa_, false) && al_ridimensionamento)
+    al_ridimensionamento();
 }
 
 void FinestraTavolo::crea_controlli() {
@@ -177,6 +215,8 @@ QAction* FinestraTavolo::voce(VoceMenu v) const {
   return voci_.at(v);
 }
 QWidget* FinestraTavolo::controllo(Controllo c) const {
+  // Made on first sight: looking at a control is not changing the window.
+  const_cast<FinestraTavolo*>(this)->costruisci_controlli();
   return controlli_.at(c);
 }
 
@@ -206,6 +246,8 @@ void FinestraTavolo::mostra() {
   // The cloth must have its size before the set-up measures it.
   if (layout()) layout()->activate();
   superficie_.ridimensiona(panno_->size());
+  // The cloth is on the screen by now.
+  costruisci_controlli();
   // Until the first events served once the window is on the screen, the
   // window must stay free to answer the manager's expose, which under Xvfb
   // brings the cloth's first sight.
@@ -243,60 +285,41 @@ Rettangolo FinestraTavolo::geometria(Controllo c) const {
 }
 
 void FinestraTavolo::sposta(Controllo c, double left, double top) {
-  controllo(c)->move(qRound(left), qRound(top));
+  con_i_controlli(this, [=, this] { controllo(c)->move(qRound(left), qRound(top)); });
 }
 
 void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
-  controllo(c)->resize(qRound(width), qRound(height));
+  con_i_controlli(this, [=, this] { controllo(c)->resize(qRound(width), qRound(height)); });
 }
 
 void FinestraTavolo::visibile(Controllo c, bool si) {
-  controllo(c)->setVisible(si);
+  con_i_controlli(this, [=, this] { controllo(c)->setVisible(si); });
 }
 bool FinestraTavolo::visibile(Controllo c) const {
   return controllo(c)->isVisible();
 }
 
 void FinestraTavolo::testo(Controllo c, const std::string& t) {
-  const QString q = QString::fromStdString(t);
-  QWidget* w = controllo(c);
-  if (auto* l = qobject_cast<QLabel*>(w)) {
-    l->setText(q);
-    l->adjustSize();
-  } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-    b->setText(q);
-  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-    e->setPlainText(q);
-  } else if (auto* r = qobject_cast<QLineEdit*>(w)) {
-    r->setText(q);
-  }
+  con_i_controlli(this, [=, this] { scrivi(controllo(c), QString::fromStdString(t)); });
 }
 
 std::string FinestraTavolo::testo(Controllo c) const {
-  const QWidget* w = controllo(c);
-  QString q;
-  if (auto* l = qobject_cast<const QLabel*>(w))
-    q = l->text();
-  else if (auto* b = qobject_cast<const QPushButton*>(w))
-    q = b->text();
-  else if (auto* e = qobject_cast<const QTextEdit*>(w))
-    q = e->toPlainText();
-  else if (auto* r = qobject_cast<const QLineEdit*>(w))
-    q = r->text();
-  return q.toStdString();
+  return leggi(controllo(c)).toStdString();
 }
 
 void FinestraTavolo::colore(Controllo c, Colore sfondo) {
-  colore_sfondo(controllo(c), QColor::fromRgb(sfondo));
+  con_i_controlli(this, [=, this] { colore_sfondo(controllo(c), QColor::fromRgb(sfondo)); });
 }
 
 void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {
-  static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
-      ->barre(top_rossa, top_verde, visibili);
+  con_i_controlli(this, [=, this] {
+    static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
+        ->barre(top_rossa, top_verde, visibili);
+  });
 }
 
 void FinestraTavolo::in_primo_piano(Controllo c) {
-  controllo(c)->raise();
+  con_i_controlli(this, [=, this] { controllo(c)->raise(); });
 }
 
 void FinestraTavolo::spunta(VoceMenu v, bool si) {
@@ -346,7 +369,10 @@ void FinestraTavolo::esci() {
 
 void FinestraTavolo::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  if (al_ridimensionamento) al_ridimensionamento();
+  if (!costruiti_)
+    ridimensionamento_in_attesa_ = true;
+  else if (al_ridimensionamento)
+    al_ridimensionamento();
 }
 
 // The close box ends the program at once, without a question.

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <vector>
@@ -41,6 +42,12 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   // Runs `f` once the window is first on the screen: start-up work the first
   // sight of the table need not wait for.
   void dopo_la_comparsa(std::function<void()> f);
+  // The controls over the cloth are made once the cloth is first on the
+  // screen (the first sight needs none of them), or as soon as one is looked
+  // at. Runs `f` once they are made, at once if they are: in the order asked,
+  // with what is set on the controls meanwhile, and not at all if `contesto`
+  // is gone by then.
+  void con_i_controlli(QObject* contesto, std::function<void()> f);
 
   double larghezza_twips() const override;
   double altezza_twips() const override;
@@ -74,6 +81,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
  private:
   void crea_menu();
   void crea_controlli();
+  void costruisci_controlli();
   void esci();
   void attendi_dimensione_finale();
   QSize dimensione_esterna() const;
@@ -83,6 +91,10 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   SuperficieQt superficie_;
   PannoTavolo* panno_;
   std::map<Controllo, QWidget*> controlli_;
+  bool costruiti_ = false;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> in_attesa_;
+  // A resize came before the controls: they follow it once made.
+  bool ridimensionamento_in_attesa_ = false;
   std::map<VoceMenu, QAction*> voci_;
   bool uscita_ = false;
   QMenu* musica_ = nullptr;

@@ -305,8 +305,10 @@ void crea_pannello_partner(QWidget* panno, std::map<Controllo, QWidget*>& contro
   controlli[Controllo::ok_continua] = continua;
 }
 
-void collega_pannello(FinestraTavolo& finestra, Contesto& ctx,
-                      std::function<void()> nome_accettato) {
+namespace {
+
+void collega_controlli_pannello(FinestraTavolo& finestra, Contesto& ctx,
+                                const std::function<void()>& nome_accettato) {
   auto* pannello = qobject_cast<PannelloPartner*>(finestra.controllo(Controllo::partner));
   CasellaNome* nome = pannello->nome();
   Contesto* c = &ctx;
@@ -333,6 +335,15 @@ void collega_pannello(FinestraTavolo& finestra, Contesto& ctx,
   osserva(finestra.controllo(Controllo::avviso), QEvent::MouseMove, [c] { Avviso_MouseMove(*c); });
   osserva(finestra.centralWidget(), QEvent::MouseMove,
           [pannello] { pannello->etichette_normali(); });
+}
+
+}  // namespace
+
+void collega_pannello(FinestraTavolo& finestra, Contesto& ctx,
+                      std::function<void()> nome_accettato) {
+  finestra.con_i_controlli(&finestra, [&finestra, &ctx, nome_accettato] {
+    collega_controlli_pannello(finestra, ctx, nome_accettato);
+  });
 }
 
 }  // namespace cartavolo

@@ -17,8 +17,6 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
       finestra_(finestra),
       ctx_(ctx),
       panno_(finestra.centralWidget()),
-      pannello_(finestra.controllo(Controllo::partner)),
-      continua_(finestra.controllo(Controllo::ok_continua)),
       barra_(panno_),
       annunciatore_(ctx.s, [this](const std::string& t) {
         barra_.annuncia(QString::fromStdString(t), notifica);
@@ -29,8 +27,12 @@ TastieraTavolo::TastieraTavolo(FinestraTavolo& finestra, Contesto& ctx)
   // not the toolkit's focus rectangle.
   panno_->setFocusPolicy(Qt::StrongFocus);
   panno_->installEventFilter(this);
-  pannello_->installEventFilter(this);
-  continua_->installEventFilter(this);
+  finestra.con_i_controlli(this, [this] {
+    pannello_ = finestra_.controllo(Controllo::partner);
+    continua_ = finestra_.controllo(Controllo::ok_continua);
+    pannello_->installEventFilter(this);
+    continua_->installEventFilter(this);
+  });
   fuoco_.al_cambio = [this] { fuoco_cambiato(); };
   notifica = [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); };
   collega_accessibilita(panno_);
@@ -95,7 +97,7 @@ bool TastieraTavolo::tasto(QKeyEvent* e) {
 // The table is in play: the cloth takes the keyboard, unless the player is
 // in the panel (its name box) or in another control of the window.
 void TastieraTavolo::prendi_fuoco() {
-  if (pannello_->isVisible()) return;
+  if (finestra_.controllo(Controllo::partner)->isVisible()) return;
   const QWidget* attuale = panno_->window()->focusWidget();
   if (attuale && attuale != panno_ && attuale->isVisible()) return;
   panno_->setFocus(Qt::OtherFocusReason);

@@ -64,8 +64,9 @@ class TastieraTavolo : public QObject, public Ascoltatore {
   FinestraTavolo& finestra_;
   Contesto& ctx_;
   QWidget* panno_;
-  QWidget* pannello_;
-  QWidget* continua_;
+  // The name panel and the button that tells the pairs, once made.
+  QWidget* pannello_ = nullptr;
+  QWidget* continua_ = nullptr;
   FuocoTastiera fuoco_;
   BarraAnnunci barra_;
   // Told before this listener, so that a turn is announced before the focus

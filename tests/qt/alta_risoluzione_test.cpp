@@ -98,6 +98,50 @@ TEST_F(AltaRisoluzione, ANewRatioKeepsThePainting) {
   EXPECT_EQ(s.pixel(25, 15), colori::panno);
 }
 
+// A surface nothing is drawn on is its colour: the one it was filled with,
+// shown and read as if it were painted, until a drawing starts from it.
+TEST_F(AltaRisoluzione, ASurfaceWithNothingDrawnIsTheColourItWasFilledWith) {
+  SuperficieQt s(immagini);
+  auto mostrata = [&s](QRect r) {
+    QImage img(r.size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.translate(-r.topLeft());
+    s.mostra(p, r);
+    return img;
+  };
+  auto tutta_di = [](QSize d, Colore c) {
+    QImage img(d, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(c));
+    return img;
+  };
+  s.ridimensiona(QSize(100, 80), 2);
+  EXPECT_EQ(mostrata(QRect(0, 0, 100, 80)), tutta_di(QSize(100, 80), colori::panno));
+  // A new background shows only once the surface is cleared with it.
+  s.sfondo(0x123456);
+  EXPECT_EQ(s.pixel(50, 40), colori::panno);
+  s.pulisci();
+  EXPECT_EQ(s.pixel(50, 40), 0x123456);
+  EXPECT_EQ(mostrata(QRect(10, 10, 30, 20)), tutta_di(QSize(30, 20), 0x123456));
+  // Grown with yet another background, the old part keeps its colour.
+  s.sfondo(0xABCDEF);
+  s.ridimensiona(QSize(120, 80), 2);
+  EXPECT_EQ(s.pixel(99, 40), 0x123456);
+  EXPECT_EQ(s.pixel(100, 40), 0xABCDEF);
+  EXPECT_EQ(s.immagine().size(), QSize(240, 160));
+  EXPECT_EQ(s.immagine().pixel(199, 0) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(s.immagine().pixel(200, 0) & 0xFFFFFF, 0xABCDEFu);
+  // A drawing is gone once the surface is cleared, and the next one starts
+  // from the background alone.
+  s.riempi(10, 10, 19, 19, 0xFF0000);
+  s.pulisci();
+  EXPECT_EQ(mostrata(QRect(0, 0, 120, 80)), tutta_di(QSize(120, 80), 0xABCDEF));
+  s.riempi(30, 30, 31, 31, 0x00FF00);
+  EXPECT_EQ(s.pixel(15, 15), 0xABCDEF);
+  EXPECT_EQ(s.pixel(30, 30), 0x00FF00);
+  EXPECT_EQ(s.immagine().pixel(240 - 1, 160 - 1) & 0xFFFFFF, 0xABCDEFu);
+}
+
 // The real window at the screen's own ratio: the cloth's backing image is at
 // device resolution and what the cloth shows is that image, pixel for pixel.
 TEST_F(AltaRisoluzione, TheClothShowsTheBackingImageOneToOne) {

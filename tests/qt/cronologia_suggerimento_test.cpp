@@ -133,6 +133,9 @@ class CronologiaSuggerimentoTest : public prova::TavoloQtProva {
     EXPECT_EQ(i->role(), QAccessible::List);
     // Among the table's objects, beside the hand's and the table's lists.
     EXPECT_GE(QAccessible::queryAccessibleInterface(panno())->indexOfChild(i), 0);
+    // Over the window's controls, and after them when Tab goes round.
+    const QObjectList figli = panno()->children();
+    EXPECT_GT(figli.indexOf(lista), figli.indexOf(finestra->controllo(Controllo::text4)));
     // The hand's start is its first line, and the keys are on it.
     EXPECT_TRUE(lista->currentItem()->text().startsWith("Mano 1"));
     const Stato& s = ctx->s;

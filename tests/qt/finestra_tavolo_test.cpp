@@ -118,6 +118,43 @@ TEST_F(FinestraTavoloTest, StartUpAndDealPaintTheTable) {
   EXPECT_TRUE(finestra->voce(VoceMenu::game_rate)->isEnabled());
 }
 
+// The first sight of the table needs only the cloth: the controls over it
+// are made once it is painted, and take what the game set on them before.
+TEST_F(FinestraTavoloTest, TheControlsAreMadeOnceTheClothIsPaintedAndTakeWhatWasSetBefore) {
+  struct ContaPitture : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } pitture;
+  finestra->centralWidget()->installEventFilter(&pitture);
+  int ridimensionamenti = 0;
+  finestra->al_ridimensionamento = [&] { ++ridimensionamenti; };
+  std::vector<std::string> fatto;
+  finestra->testo(Controllo::text5, "Anna");
+  finestra->visibile(Controllo::lbl_right, true);
+  {
+    QObject andato;
+    finestra->con_i_controlli(&andato, [&] { fatto.push_back("gone"); });
+  }
+  finestra->con_i_controlli(finestra.get(), [&] {
+    fatto.push_back("first");
+    EXPECT_GT(pitture.n, 0);
+    EXPECT_EQ(ridimensionamenti, 0);
+  });
+  finestra->mostra();
+
+  EXPECT_EQ(fatto, std::vector<std::string>{"first"});
+  // The resizes of the maximise reach the controls once, after they are made.
+  EXPECT_EQ(ridimensionamenti, 1);
+  EXPECT_EQ(finestra->testo(Controllo::text5), "Anna");
+  EXPECT_TRUE(finestra->visibile(Controllo::lbl_right));
+  // Made, a wish runs at once.
+  finestra->con_i_controlli(finestra.get(), [&] { fatto.push_back("after"); });
+  EXPECT_EQ(fatto.back(), "after");
+}
+
 TEST_F(FinestraTavoloTest, SmallScreenAnsweredNoEndsTheProgram) {
   if (!schermo_piccolo()) GTEST_SKIP() << "the offscreen screen is large enough";
   CicloVirtuale ciclo;

@@ -101,9 +101,11 @@ ComandiMusicaPannelli::ComandiMusicaPannelli(FinestraTavolo& f, Contesto& ctx,
   QObject::connect(f.voce(VoceMenu::help), &QAction::triggered, qui, [c] { help_Click(*c); });
   QObject::connect(f.voce(VoceMenu::menu_about), &QAction::triggered, qui,
                    [c] { menu_about_Click(*c); });
-  clic->aggiungi(f.controllo(Controllo::txt_help), [c] { TxtHelp_Click(*c); });
-  clic->aggiungi(f.controllo(Controllo::txt_english), [c] { TxtEnglish_Click(*c); });
-  clic->aggiungi(f.controllo(Controllo::text4), [c] { Text4_Click(*c); });
+  f.con_i_controlli(qui, [&f, c, clic = clic.get()] {
+    clic->aggiungi(f.controllo(Controllo::txt_help), [c] { TxtHelp_Click(*c); });
+    clic->aggiungi(f.controllo(Controllo::txt_english), [c] { TxtEnglish_Click(*c); });
+    clic->aggiungi(f.controllo(Controllo::text4), [c] { Text4_Click(*c); });
+  });
   clic_pannelli_ = std::move(clic);
 }
 

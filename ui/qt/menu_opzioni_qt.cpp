@@ -52,14 +52,16 @@ void collega_menu_opzioni(FinestraTavolo& f, Contesto& ctx) {
   collega(f, VoceMenu::avversari_campioni,
           [&ctx] { menu_avversari_Click(ctx, Avversari::campioni); });
 
-  const Controllo bottoni[] = {Controllo::cmd_stat1, Controllo::cmd_stat2, Controllo::cmd_stat3};
-  for (int i = 1; i <= 3; ++i) {
-    auto* b = static_cast<QPushButton*>(f.controllo(bottoni[i - 1]));
-    f.colore(bottoni[i - 1], colori::riquadro_grafico);
-    QObject::connect(b, &QPushButton::clicked, &f, [&ctx, i] { CMDStat_Click(ctx, i); });
-    b->setMouseTracking(true);
-    b->installEventFilter(new AlMovimento(b, [&ctx, i] { CMDStat_MouseMove(ctx, i); }));
-  }
+  f.con_i_controlli(&f, [&f, &ctx] {
+    const Controllo bottoni[] = {Controllo::cmd_stat1, Controllo::cmd_stat2, Controllo::cmd_stat3};
+    for (int i = 1; i <= 3; ++i) {
+      auto* b = static_cast<QPushButton*>(f.controllo(bottoni[i - 1]));
+      f.colore(bottoni[i - 1], colori::riquadro_grafico);
+      QObject::connect(b, &QPushButton::clicked, &f, [&ctx, i] { CMDStat_Click(ctx, i); });
+      b->setMouseTracking(true);
+      b->installEventFilter(new AlMovimento(b, [&ctx, i] { CMDStat_MouseMove(ctx, i); }));
+    }
+  });
 }
 
 }  // namespace cartavolo
