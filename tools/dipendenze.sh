@@ -7,7 +7,7 @@ PACCHETTI=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool openbox x11-utils x11-apps
+  xvfb xauth xdotool openbox x11-utils x11-apps valgrind
   dbus-daemon at-spi2-core python3-pyatspi
   appstream desktop-file-utils dpkg-dev
 )

@@ -21,6 +21,11 @@
 #       back at the name panel before the driver leaves, and the match's time
 #   ratio_first_paint, ratio_peak_rss   game over floor: the first paint's
 #       medians, and the whole match's peak over the floor's
+#   instructions_to_first_frame, floor_instructions_to_first_frame,
+#   ratio_instructions   the instructions each program runs from exec until
+#       its first frame is painted and flushed (valgrind's callgrind, up to
+#       the first QWidgetRepaintManager::paintAndFlush): the first paint's
+#       work without the noise of a shared machine's load
 # Then, once, without a screen:
 #   a whole match's peak memory through the offscreen fast path: the real
 #       table and score windows at 1920x1080, seat 1 scripted, pauses on the
@@ -65,6 +70,8 @@ misura_schermo() {
   kill "$pid"
   aspetta_fine "$pid"
   misura_partita "$gioco"
+  echo "instructions_to_first_frame $(istruzioni "$gioco")"
+  echo "floor_instructions_to_first_frame $(istruzioni "$pavimento")"
 }
 
 picco() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
@@ -101,6 +108,25 @@ misura_avvii() {
   echo "start_to_cloth_painted_ms $(printf '%s\n' "${panno[@]}" | mediana)"
   echo "floor_start_to_cloth_painted_ms $(printf '%s\n' "${panno_p[@]}" | mediana)"
   echo "floor_peak_rss_kib $(printf '%s\n' "${picco_p[@]}" | mediana)"
+}
+
+# Instructions from exec to the first frame flushed to the screen.
+istruzioni() {
+  local cartella pid conto=""
+  cartella=$(mktemp -d)
+  tabula_rasa
+  valgrind --tool=callgrind --callgrind-out-file="$cartella/cg.%p" \
+    --dump-after='QWidgetRepaintManager::paintAndFlush*' "$1" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 1200); do
+    conto=$(cat "$cartella"/cg.*.1 2>/dev/null | awk '/^totals:/ {print $2}')
+    [ -n "$conto" ] && break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$cartella"
+  echo "${conto:-0}"
 }
 
 aspetta_fine() {
@@ -144,6 +170,7 @@ for schermo in 1280x1024 1920x1080; do
        END {
          printf "ratio_first_paint %.2f\n", v["start_to_cloth_painted_ms"] / v["floor_start_to_cloth_painted_ms"]
          printf "ratio_peak_rss %.2f\n", v["peak_rss_kib_whole_match"] / v["floor_peak_rss_kib"]
+         printf "ratio_instructions %.2f\n", v["instructions_to_first_frame"] / v["floor_instructions_to_first_frame"]
        }' "$XDG_DATA_HOME.cifre"
   rm -f "$XDG_DATA_HOME.cifre"
 done
