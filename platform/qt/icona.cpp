@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/icona.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include "platform/qt/immagini_svg.h"
 
 namespace cartavolo {
 
@@ -16,15 +16,8 @@ QIcon icona_da_svg(const QString& percorso) {
   QSvgRenderer svg(percorso);
   if (!svg.isValid()) return {};
   QIcon icona;
-  for (int lato : {16, 24, 32, 48, 64, 128}) {
-    QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
-    immagine.fill(Qt::transparent);
-    QPainter pittore(&immagine);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    svg.render(&pittore);
-    pittore.end();
-    icona.addPixmap(QPixmap::fromImage(immagine));
-  }
+  for (int lato : {16, 24, 32, 48, 64, 128})
+    icona.addPixmap(QPixmap::fromImage(rendi_svg(svg, QSize(lato, lato))));
   return icona;
 }
 

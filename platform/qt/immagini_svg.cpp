@@ -64,14 +64,17 @@ const QImage& ImmaginiSvg::immagine(int immagine, QSize dimensione) {
 // times the file's size, and a rendering is kept anyway. Reading the file
 // again costs a hundredth of the rendering.
 QImage ImmaginiSvg::rendi(int immagine, QSize dimensione) const {
-  QImage resa(dimensione.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-  resa.fill(Qt::transparent);
   QFile file(percorsi_[immagine]);
   QSvgRenderer svg(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-  if (!svg.isValid()) {
+  if (!svg.isValid())
     avvisa(Argomento::file, "unreadable card picture " + percorsi_[immagine].toStdString());
-    return resa;
-  }
+  return rendi_svg(svg, dimensione.expandedTo(QSize(1, 1)));
+}
+
+QImage rendi_svg(QSvgRenderer& svg, QSize dimensione) {
+  QImage resa(dimensione, QImage::Format_ARGB32_Premultiplied);
+  resa.fill(Qt::transparent);
+  if (!svg.isValid()) return resa;
   QPainter pittore(&resa);
   pittore.setRenderHint(QPainter::Antialiasing);
   svg.render(&pittore, QRectF(QPointF(0, 0), QSizeF(resa.size())));

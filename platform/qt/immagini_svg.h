@@ -16,7 +16,13 @@
 
 #include "platform/immagini.h"
 
+class QSvgRenderer;
+
 namespace cartavolo {
+
+// `svg` drawn to fill a transparent image of `dimensione` pixels; a damaged
+// picture leaves it transparent.
+QImage rendi_svg(QSvgRenderer& svg, QSize dimensione);
 
 class ImmaginiSvg {
  public:

@@ -85,32 +85,20 @@ void SuperficieQt::segnala(const QRect& r) {
   if (aggiornato) aggiornato(r);
 }
 
-PittoreQt SuperficieQt::pittore(QPainter& p) const {
-  return PittoreQt(p, immagini_, rapporto_);
-}
-
 void SuperficieQt::dipingi(int immagine, double x, double y, double w, double h) {
-  prepara();
-  QPainter p(&immagine_);
-  segnala(pittore(p).dipingi(immagine, x, y, w, h));
+  disegna([&](PittoreQt& p) { return p.dipingi(immagine, x, y, w, h); });
 }
 
 void SuperficieQt::riempi(double x1, double y1, double x2, double y2, Colore c) {
-  prepara();
-  QPainter p(&immagine_);
-  segnala(pittore(p).riempi(x1, y1, x2, y2, c));
+  disegna([&](PittoreQt& p) { return p.riempi(x1, y1, x2, y2, c); });
 }
 
 void SuperficieQt::contorno(double x1, double y1, double x2, double y2, Colore c) {
-  prepara();
-  QPainter p(&immagine_);
-  segnala(pittore(p).contorno(x1, y1, x2, y2, c));
+  disegna([&](PittoreQt& p) { return p.contorno(x1, y1, x2, y2, c); });
 }
 
 void SuperficieQt::stampa(double x, double y, std::string_view testo, int punti, Colore c) {
-  prepara();
-  QPainter p(&immagine_);
-  segnala(pittore(p).stampa(x, y, testo, punti, c));
+  disegna([&](PittoreQt& p) { return p.stampa(x, y, testo, punti, c); });
 }
 
 Rettangolo SuperficieQt::riquadro_testo(double x, double y, std::string_view testo,

@@ -45,7 +45,15 @@ class SuperficieQt : public Superficie {
   void sfondo(Colore c) override { sfondo_ = c; }
 
  private:
-  PittoreQt pittore(QPainter& p) const;
+  // Every drawing goes on the image made real, and the area it touched is
+  // shown.
+  template <class Disegno>
+  void disegna(Disegno disegno) {
+    prepara();
+    QPainter p(&immagine_);
+    PittoreQt pittore(p, immagini_, rapporto_);
+    segnala(disegno(pittore));
+  }
   void segnala(const QRect& r);
   QRect tutta() const;
   // Before anything is drawn, the image is made real: at its size, filled

@@ -158,6 +158,11 @@ void FinestraTavolo::costruisci_controlli() {
     al_ridimensionamento();
 }
 
+// What is done to a control waits for the controls to be made.
+void FinestraTavolo::sul_controllo(Controllo c, std::function<void(QWidget*)> f) {
+  con_i_controlli(this, [this, c, f = std::move(f)] { f(controllo(c)); });
+}
+
 void FinestraTavolo::crea_controlli() {
   controlli_[Controllo::avviso] = new EtichettaImmagine(immagini_, IMG_AVVISO, panno_);
   // The panel group keeps its design size when the window's resize scales the controls.
@@ -285,22 +290,22 @@ Rettangolo FinestraTavolo::geometria(Controllo c) const {
 }
 
 void FinestraTavolo::sposta(Controllo c, double left, double top) {
-  con_i_controlli(this, [=, this] { controllo(c)->move(qRound(left), qRound(top)); });
+  sul_controllo(c, [=](QWidget* w) { w->move(qRound(left), qRound(top)); });
 }
 
 void FinestraTavolo::dimensiona(Controllo c, double width, double height) {
-  con_i_controlli(this, [=, this] { controllo(c)->resize(qRound(width), qRound(height)); });
+  sul_controllo(c, [=](QWidget* w) { w->resize(qRound(width), qRound(height)); });
 }
 
 void FinestraTavolo::visibile(Controllo c, bool si) {
-  con_i_controlli(this, [=, this] { controllo(c)->setVisible(si); });
+  sul_controllo(c, [=](QWidget* w) { w->setVisible(si); });
 }
 bool FinestraTavolo::visibile(Controllo c) const {
   return controllo(c)->isVisible();
 }
 
 void FinestraTavolo::testo(Controllo c, const std::string& t) {
-  con_i_controlli(this, [=, this] { scrivi(controllo(c), QString::fromStdString(t)); });
+  sul_controllo(c, [q = QString::fromStdString(t)](QWidget* w) { scrivi(w, q); });
 }
 
 std::string FinestraTavolo::testo(Controllo c) const {
@@ -308,18 +313,17 @@ std::string FinestraTavolo::testo(Controllo c) const {
 }
 
 void FinestraTavolo::colore(Controllo c, Colore sfondo) {
-  con_i_controlli(this, [=, this] { colore_sfondo(controllo(c), QColor::fromRgb(sfondo)); });
+  sul_controllo(c, [=](QWidget* w) { colore_sfondo(w, QColor::fromRgb(sfondo)); });
 }
 
 void FinestraTavolo::barre_statistiche(int top_rossa, int top_verde, bool visibili) {
-  con_i_controlli(this, [=, this] {
-    static_cast<RiquadroStatistiche*>(controllo(Controllo::frame_adv))
-        ->barre(top_rossa, top_verde, visibili);
+  sul_controllo(Controllo::frame_adv, [=](QWidget* w) {
+    static_cast<RiquadroStatistiche*>(w)->barre(top_rossa, top_verde, visibili);
   });
 }
 
 void FinestraTavolo::in_primo_piano(Controllo c) {
-  con_i_controlli(this, [=, this] { controllo(c)->raise(); });
+  sul_controllo(c, [](QWidget* w) { w->raise(); });
 }
 
 void FinestraTavolo::spunta(VoceMenu v, bool si) {

@@ -82,6 +82,7 @@ class FinestraTavolo : public QMainWindow, public Finestra {
   void crea_menu();
   void crea_controlli();
   void costruisci_controlli();
+  void sul_controllo(Controllo c, std::function<void(QWidget*)> f);
   void esci();
   void attendi_dimensione_finale();
   QSize dimensione_esterna() const;

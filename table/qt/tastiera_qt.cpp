@@ -97,7 +97,7 @@ bool TastieraTavolo::tasto(QKeyEvent* e) {
 // The table is in play: the cloth takes the keyboard, unless the player is
 // in the panel (its name box) or in another control of the window.
 void TastieraTavolo::prendi_fuoco() {
-  if (finestra_.controllo(Controllo::partner)->isVisible()) return;
+  if (pannello_ && pannello_->isVisible()) return;
   const QWidget* attuale = panno_->window()->focusWidget();
   if (attuale && attuale != panno_ && attuale->isVisible()) return;
   panno_->setFocus(Qt::OtherFocusReason);
